@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+class QuickHelp {
+public:
+    static QString text();
+};
