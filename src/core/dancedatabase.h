@@ -73,6 +73,8 @@ public:
     int FindDance(const QString& name, bool prefixMode = false) const;
 
     static DuplicateTag SplitDuplicateTag(const QString& name);
+    // The same split without copying: the tag, with the base as a view into name.
+    static int SplitDuplicateTag(QStringView name, QStringView& base);
     // base + "#" + two digits.
     static QString MakeTaggedName(const QString& base, int number);
 

@@ -1,0 +1,416 @@
+#include "core/databaseloader.h"
+
+#include "core/atomicfile.h"
+#include "core/cp1252.h"
+#include "core/dancerecordformat.h"
+#include "core/databaselines.h"
+#include "core/noticeboard.h"
+#include "core/problemreport.h"
+#include "core/prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const QString kThinking = QStringLiteral("... Thinking ... thinking ...");
+const QString kVeryBig = QStringLiteral(" ... Very big database, this will take a while ...");
+const QString kTooMany =
+    QStringLiteral("Wow, you have a lot of dances.  Currently cannot process more than 32667 "
+                   "entries - need to reduce size of db.  (On project list to fix)\n\n"
+                   "Program will end now");
+const QString kOrderQuestion = QStringLiteral(
+    "Database is not in alphabetic order.  Would you like to fix that now?  If you have a large "
+    "db, may take a while to start [you could fix it later via the Cntl-R/Recheck Database]");
+const QString kCorrupt = QStringLiteral("It looks like your database is corrupt.  Would you like "
+                                        "to try loading the database from the backup file?");
+const QString kNoDancesAtAll =
+    QStringLiteral("It appears you have no dances in the database. Use the Add Dances menu options "
+                   "or add via drag and drop");
+const QString kBackupUnreadable = QStringLiteral("Error loading backup database. File missing?");
+
+QString noDancesQuestion(const QString& databasePath) {
+    return QStringLiteral("It looks like your database has no dances in it.\n\n"
+                          "(If you think that's not the case, the db file may have a permissions "
+                          "problem.  Exit the Player, then check and FIX permissions on ") +
+           databasePath +
+           QStringLiteral("  Go to Properties, Security tab, then set permissions.\n\n"
+                          "Otherwise, would you like to try loading the database from the backup "
+                          "file?  (Answer yes or no) \n\n"
+                          "If that backup turns out to ALSO be bad, you might find a recent "
+                          "database copy in dance_data_int--backout_bu.txt. (Mark that filename "
+                          "down)");
+}
+
+QString invalidQuotesMessage(bool copyKept) {
+    const QString head = QStringLiteral("Some dance records had invalid quotes--see db_probs.txt."
+                                        "\"The line has been removed from the database.\"");
+    if (copyKept)
+        return head + QStringLiteral("The corrupt file has been saved as dance_data.txt");
+    return head + QStringLiteral("The corrupt file could not be saved as dance_data.txt, so the "
+                                 "database file has been left as it was");
+}
+
+// Blanks in the sense of the file: spaces.
+QString trimmedBlanks(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return start == 0 && end == text.size() ? text : text.sliced(start, end - start);
+}
+
+void chopTrailingBlanks(QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    if (end < text.size())
+        text.truncate(end);
+}
+
+bool endsWithTwoDigitTag(QStringView name) {
+    const qsizetype n = name.size();
+    return n >= 3 && name[n - 3] == u'#' && name[n - 2] >= u'0' && name[n - 2] <= u'9' &&
+           name[n - 1] >= u'0' && name[n - 1] <= u'9';
+}
+
+bool isNameless(const QString& name) {
+    return name == QLatin1String("#") ||
+           std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' '; });
+}
+
+// The file name without trailing blanks and without its extension.
+QString nameFromFile(const QString& fileName) {
+    QString name = fileName;
+    chopTrailingBlanks(name);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    return name;
+}
+
+class BusyPointer {
+public:
+    explicit BusyPointer(NoticeBoard& notice) : notice_(notice) { notice_.setBusy(true); }
+    ~BusyPointer() { notice_.setBusy(false); }
+
+private:
+    NoticeBoard& notice_;
+};
+
+} // namespace
+
+void DatabaseLoader::noticeOn(const QString& text) {
+    db_.notice_.smallMsgBoxOn(text, false);
+    noticeShown_ = true;
+}
+
+void DatabaseLoader::noticeOff() {
+    if (noticeShown_)
+        db_.notice_.smallMsgBoxOff();
+    noticeShown_ = false;
+}
+
+LoadResult DatabaseLoader::run() {
+    BusyPointer busy(db_.notice_);
+    for (const DanceRecord& r : db_.records_) {
+        if (r.playedThisSession)
+            playedNames_.insert(r.displayName);
+    }
+    db_.records_.clear();
+
+    const QString path = db_.databasePath();
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return unusable(false);
+        if (file.size() > 1000000)
+            noticeOn(kVeryBig);
+        else if (file.size() > 250000)
+            noticeOn(kThinking);
+        bytes = file.readAll();
+    }
+    if (bytes.isEmpty())
+        return unusable(false);
+
+    std::vector<QByteArrayView> lines = DatabaseLines::split(bytes);
+    if (lines.front().contains('\n')) {
+        bytes = DatabaseLines::repairLineEnds(lines);
+        // Should the rewrite fail, the repaired text still loads; the file is mended next time.
+        AtomicFile::write(path, bytes);
+        lines = DatabaseLines::split(bytes);
+    }
+
+    std::vector<QByteArrayView> good;
+    std::vector<QByteArrayView> bad;
+    good.reserve(lines.size());
+    for (const QByteArrayView line : lines)
+        (DatabaseLines::isRecordLine(line) ? good : bad).push_back(line);
+    if (!bad.empty())
+        removeBadLines(bytes, good, bad);
+
+    if (good.size() > std::size_t(DanceDatabase::kMaxRecords))
+        return tooManyDances();
+    if (good.empty() && !adding_)
+        return unusable(false);
+    if (!good.empty() && !good.back().contains(','))
+        return unusable(false);
+    return readRecords(good, false);
+}
+
+void DatabaseLoader::removeBadLines(const QByteArray& bytes,
+                                    const std::vector<QByteArrayView>& good,
+                                    const std::vector<QByteArrayView>& bad) {
+    const ProblemReport report(db_.folder_, db_.clock_);
+    QStringList entry{report.stampLine(),
+                      QStringLiteral("The following lines have been removed from the database"),
+                      QStringLiteral("   as the number of double quotes is not 12.")};
+    for (const QByteArrayView line : bad) {
+        entry.append(QString());
+        entry.append(ProblemReport::padToPrintZone(Cp1252::decode(line)) +
+                     QStringLiteral(" should have 12 double quotes."));
+    }
+    if (!report.append(entry))
+        db_.prompter_.inform(QString::fromLatin1(ProblemReport::kCannotWrite));
+
+    // The whole file is kept as dance_data.txt before the database file is replaced by its good
+    // lines, each step atomic, so there is always a whole copy of every line on disk.
+    const QString copyPath =
+        QDir(db_.folder_).filePath(QString::fromLatin1(DanceDatabase::kRepairCopyFileName));
+    const bool copyKept = AtomicFile::write(copyPath, bytes);
+    db_.prompter_.inform(invalidQuotesMessage(copyKept));
+    if (copyKept)
+        AtomicFile::write(db_.databasePath(), DatabaseLines::join(good));
+}
+
+LoadResult DatabaseLoader::tooManyDances() {
+    noticeOff();
+    db_.records_.clear();
+    db_.prompter_.inform(kTooMany);
+    return LoadResult::MustExit;
+}
+
+LoadResult DatabaseLoader::unusable(bool failedParse) {
+    noticeOff();
+    db_.records_.clear();
+    const QString path = db_.databasePath();
+    bool tryBackup;
+    if (failedParse) {
+        tryBackup = db_.prompter_.askYesNo(kCorrupt);
+    } else if (QFileInfo::exists(path)) {
+        tryBackup = db_.prompter_.askYesNo(noDancesQuestion(QDir::toNativeSeparators(path)));
+    } else {
+        if (!db_.emptyDatabaseToldOnce_)
+            db_.prompter_.inform(kNoDancesAtAll);
+        db_.emptyDatabaseToldOnce_ = true;
+        return LoadResult::Loaded;
+    }
+    if (!tryBackup || !QFileInfo::exists(db_.backupPath()))
+        return LoadResult::Loaded;
+    return loadBackup();
+}
+
+LoadResult DatabaseLoader::loadBackup() {
+    QFile file(db_.backupPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        db_.prompter_.inform(kBackupUnreadable);
+        return LoadResult::Loaded;
+    }
+    const QByteArray bytes = file.readAll();
+    const std::vector<QByteArrayView> lines = DatabaseLines::splitLenient(bytes);
+    if (lines.size() > std::size_t(DanceDatabase::kMaxRecords))
+        return tooManyDances();
+    return readRecords(lines, true);
+}
+
+void DatabaseLoader::normalise(DanceRecord& r) {
+    chopTrailingBlanks(r.displayName);
+
+    int oldTags = 0;
+    while (r.displayName.endsWith(QLatin1String("_%"))) {
+        r.displayName.chop(2);
+        ++oldTags;
+    }
+    if (oldTags > 0)
+        r.displayName = DanceDatabase::MakeTaggedName(r.displayName, oldTags + 1);
+
+    // A run of equal names is numbered after its first member, whatever tags it carried.
+    if (havePrevious_) {
+        QStringView previousBase;
+        QStringView base;
+        const int previousTag = DanceDatabase::SplitDuplicateTag(previousName_, previousBase);
+        DanceDatabase::SplitDuplicateTag(r.displayName, base);
+        if (base == previousBase) {
+            const QString baseText = base.toString();
+            const int next = previousTag + 1;
+            r.displayName = next < 100
+                                ? DanceDatabase::MakeTaggedName(baseText, next)
+                                : baseText + QStringLiteral("#99#") +
+                                      QString::number(previousTag - 98).rightJustified(2, u'0');
+        }
+    }
+    previousName_ = r.displayName;
+    havePrevious_ = true;
+
+    if (r.danceType == 0)
+        r.danceType = 1;
+    r.country = trimmedBlanks(r.country);
+    r.choreographer = trimmedBlanks(r.choreographer);
+}
+
+bool DatabaseLoader::dropWithoutFile(const DanceRecord& r) {
+    if (!r.fileName.isEmpty() || !r.folder.isEmpty())
+        return false;
+    QStringView stripped(r.displayName);
+    while (endsWithTwoDigitTag(stripped))
+        stripped.chop(3);
+    if (!stripped.isEmpty()) {
+        droppedReport_.append(QString());
+        droppedReport_.append(
+            ProblemReport::quotedLine({r.displayName, QStringLiteral(" no file given")}));
+        ++dropped_;
+    }
+    return true;
+}
+
+LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines, bool fromBackup) {
+    auto& records = db_.records_;
+    records.clear();
+    records.reserve(lines.size() + std::size_t(std::max(0, db_.dancesBeingAdded_)) + 100);
+    const DatabaseCollation& collation = db_.collation_;
+    // Names reach the lists only once the whole file has been read.
+    QStringList droppedNames;
+
+    for (const QByteArrayView line : lines) {
+        DanceRecord r;
+        if (!DanceRecordFormat::parse(line, r)) {
+            records.clear();
+            if (!fromBackup)
+                return unusable(true);
+            noticeOff();
+            db_.prompter_.inform(kBackupUnreadable);
+            return LoadResult::Loaded;
+        }
+        normalise(r);
+        if (!disorder_ && haveKept_ && collation.compare(r.displayName, previousKeptName_) < 0 &&
+            r.displayName.toLower() != previousKeptName_.toLower())
+            disorder_ = true;
+        if (dropWithoutFile(r)) {
+            droppedNames << r.country << r.choreographer;
+            continue;
+        }
+        r.playedThisSession = playedNames_.contains(r.displayName);
+        records.push_back(std::move(r));
+        previousKeptName_ = records.back().displayName;
+        haveKept_ = true;
+    }
+    for (const DanceRecord& r : records) {
+        db_.addCountry(r.country);
+        db_.addChoreographer(r.choreographer);
+    }
+    for (qsizetype k = 0; k + 1 < droppedNames.size(); k += 2) {
+        db_.addCountry(droppedNames[k]);
+        db_.addChoreographer(droppedNames[k + 1]);
+    }
+
+    if (!droppedReport_.isEmpty()) {
+        const ProblemReport report(db_.folder_, db_.clock_);
+        if (!report.append(droppedReport_)) {
+            noticeOff();
+            db_.prompter_.inform(QString::fromLatin1(ProblemReport::kCannotWrite));
+        }
+    }
+    noticeOff();
+    const bool sortNow = disorder_ && !adding_ && db_.prompter_.askYesNo(kOrderQuestion);
+    if (fromBackup)
+        db_.SaveDatabase(false);
+    if (dropped_ > 0) {
+        const ProblemReport report(db_.folder_, db_.clock_);
+        db_.prompter_.inform(QString::number(dropped_) +
+                             QStringLiteral(" dances with no file name were found and not loaded. "
+                                            "\r  Check the file: ") +
+                             QDir::toNativeSeparators(report.path()) +
+                             QStringLiteral("\r for a list of the dances to fix in the database"));
+    }
+    nameNamelessRecords();
+    if (sortNow) {
+        db_.notice_.smallMsgBoxOn(kThinking, false);
+        db_.SortDatabase();
+        db_.notice_.smallMsgBoxOff();
+    }
+    return LoadResult::Loaded;
+}
+
+void DatabaseLoader::nameNamelessRecords() {
+    auto& records = db_.records_;
+    const DatabaseCollation& collation = db_.collation_;
+    const int count = db_.count();
+    for (int i = 0; i < count;) {
+        DanceRecord& r = records[std::size_t(i)];
+        if (!isNameless(r.displayName)) {
+            ++i;
+            continue;
+        }
+        QString name = nameFromFile(r.fileName);
+        bool excessive = false;
+        while (db_.FindDance(name) < count) {
+            const DuplicateTag split = DanceDatabase::SplitDuplicateTag(name);
+            if (split.tag + 1 > 99) {
+                db_.notice_.smallMsgBoxOn(QStringLiteral("You have ") + QString::number(split.tag) +
+                                              QStringLiteral(" duplicate tags for ") + split.base +
+                                              QStringLiteral(".  This is a tiny bit excessive.  "
+                                                             "Dance will be skipped."),
+                                          true);
+                excessive = true;
+                break;
+            }
+            name = DanceDatabase::MakeTaggedName(split.base, split.tag + 1);
+        }
+        if (excessive) {
+            ++i;
+            continue;
+        }
+        r.displayName = name;
+
+        // Its place among the other records: before the first one that sorts after it. In a
+        // database in order that is a binary search; otherwise the first such record counts.
+        const auto sortsAfter = [&](int j) {
+            return collation.lessThan(name, records[std::size_t(j)].displayName);
+        };
+        int place = count; // index in the list without record i
+        if (!disorder_) {
+            int lo = 0;
+            int hi = count - 1;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                const int j = mid < i ? mid : mid + 1;
+                if (sortsAfter(j))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            place = lo;
+        } else {
+            place = count - 1;
+            for (int j = 0; j < count; ++j) {
+                if (j != i && sortsAfter(j)) {
+                    place = j < i ? j : j - 1;
+                    break;
+                }
+            }
+        }
+        const auto at = records.begin();
+        if (place > i) {
+            std::rotate(at + i, at + i + 1, at + place + 1);
+        } else {
+            if (place < i)
+                std::rotate(at + place, at + i, at + i + 1);
+            ++i;
+        }
+    }
+}
