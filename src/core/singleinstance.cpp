@@ -3,7 +3,8 @@
 #include <QDir>
 
 SingleInstance::SingleInstance(const QString& programFolder)
-    : lock_(std::make_unique<QLockFile>(QDir(programFolder).filePath(QStringLiteral(".dunmoplayer.lock")))) {
+    : lock_(std::make_unique<QLockFile>(
+          QDir(programFolder).filePath(QStringLiteral(".dunmoplayer.lock")))) {
     // A live copy refreshes nothing, so never treat its lock as stale by age alone.
     lock_->setStaleLockTime(0);
 }
@@ -24,8 +25,11 @@ void SingleInstance::release() {
 
 QString SingleInstance::alreadyRunningMessage() {
     return QStringLiteral("Already running ... ") + QStringLiteral("\n") +
-           QStringLiteral("- If you forgot, X this window and use that one") + QStringLiteral("\n\n") +
-           QStringLiteral("- Or if you just started it, wait for that one to finish starting up; or kill old processes still lying around.") +
+           QStringLiteral("- If you forgot, X this window and use that one") +
+           QStringLiteral("\n\n") +
+           QStringLiteral("- Or if you just started it, wait for that one to finish starting up; "
+                          "or kill old processes still lying around.") +
            QStringLiteral("\n\n") + QStringLiteral("To do the latter:") + QStringLiteral("\n") +
-           QStringLiteral("Go into Task Manager/Details, R click on DunmoPlayer entries, and select End Task");
+           QStringLiteral(
+               "Go into Task Manager/Details, R click on DunmoPlayer entries, and select End Task");
 }

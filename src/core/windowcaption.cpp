@@ -2,7 +2,9 @@
 
 #include "core/version.h"
 
-QString WindowCaption::plain() { return QStringLiteral("DunmoPlayer"); }
+QString WindowCaption::plain() {
+    return QStringLiteral("DunmoPlayer");
+}
 
 QString WindowCaption::forProgrammer(const QString& programmer, const QString& databaseNickname,
                                      bool databaseOpen) {
@@ -13,7 +15,8 @@ QString WindowCaption::forProgrammer(const QString& programmer, const QString& d
     caption += QString(50, QLatin1Char(' '));
     caption += QStringLiteral(" The programmer is: ") + programmer;
     if (databaseOpen)
-        caption += QString(31, QLatin1Char(' ')) + QStringLiteral("Database is: ") + databaseNickname;
+        caption +=
+            QString(31, QLatin1Char(' ')) + QStringLiteral("Database is: ") + databaseNickname;
     return caption;
 }
 

@@ -5,9 +5,9 @@
 #include "tempfolder.h"
 
 #include <QSysInfo>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 TEST(ChooserModel, ButtonCaptionsShowAmpersandsPlainlyAndGuestForAnEmptyFirstSlot) {
     struct Case {
@@ -15,13 +15,18 @@ TEST(ChooserModel, ButtonCaptionsShowAmpersandsPlainlyAndGuestForAnEmptyFirstSlo
         int index;
         const char* caption;
     } cases[] = {
-        {"Rock & Roll", 0, "Rock && Roll"}, {"A&&B & C", 3, "A&&B && C"}, {"", 0, "Guest"},
-        {"", 5, ""},                         {"Mia", 1, "Mia"},
+        {"Rock & Roll", 0, "Rock && Roll"},
+        {"A&&B & C", 3, "A&&B && C"},
+        {"", 0, "Guest"},
+        {"", 5, ""},
+        {"Mia", 1, "Mia"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChooserModel::buttonCaption(QString::fromUtf8(c.name), c.index), QString::fromUtf8(c.caption))
+        EXPECT_EQ(ChooserModel::buttonCaption(QString::fromUtf8(c.name), c.index),
+                  QString::fromUtf8(c.caption))
             << c.name;
-    EXPECT_EQ(ChooserModel::nameFromCaption(QStringLiteral("Rock && Roll")), QStringLiteral("Rock & Roll"));
+    EXPECT_EQ(ChooserModel::nameFromCaption(QStringLiteral("Rock && Roll")),
+              QStringLiteral("Rock & Roll"));
 }
 
 TEST(ChooserModel, PreparationsShowTheRightButtons) {
@@ -45,16 +50,21 @@ TEST(ChooserModel, PreparationsShowTheRightButtons) {
 }
 
 TEST(WindowCaption, NamesProgrammerAndDatabase) {
-    const QString c = WindowCaption::forProgrammer(QStringLiteral("Mia"), QStringLiteral("Intl"), true);
-    EXPECT_TRUE(c.startsWith(QStringLiteral("Dunmo Player version: 5.0 (78) Written by Jorin Vask")));
-    EXPECT_TRUE(c.contains(QString(50, QLatin1Char(' ')) + QStringLiteral(" The programmer is: Mia")));
+    const QString c =
+        WindowCaption::forProgrammer(QStringLiteral("Mia"), QStringLiteral("Intl"), true);
+    EXPECT_TRUE(
+        c.startsWith(QStringLiteral("Dunmo Player version: 5.0 (78) Written by Jorin Vask")));
+    EXPECT_TRUE(
+        c.contains(QString(50, QLatin1Char(' ')) + QStringLiteral(" The programmer is: Mia")));
     EXPECT_TRUE(c.endsWith(QString(31, QLatin1Char(' ')) + QStringLiteral("Database is: Intl")));
-    EXPECT_FALSE(WindowCaption::forProgrammer(QStringLiteral("Mia")).contains(QStringLiteral("Database")));
+    EXPECT_FALSE(
+        WindowCaption::forProgrammer(QStringLiteral("Mia")).contains(QStringLiteral("Database")));
 }
 
 TEST(ProgramFolder, CommandLineThenPortableThenUserData) {
     TempFolder exe;
-    auto r = ProgramFolder::resolve(QStringLiteral("/tmp/x"), exe.path(), QStringLiteral("/home/u/d"));
+    auto r =
+        ProgramFolder::resolve(QStringLiteral("/tmp/x"), exe.path(), QStringLiteral("/home/u/d"));
     EXPECT_EQ(r.source, ProgramFolder::Source::CommandLine);
     r = ProgramFolder::resolve({}, exe.path(), QStringLiteral("/home/u/d"));
     EXPECT_EQ(r.source, ProgramFolder::Source::UserData);

@@ -1,0 +1,363 @@
+#include "core/sessioncontroller.h"
+
+#include "core/dancedatabase.h"
+#include "core/noticeboard.h"
+#include "core/prompter.h"
+#include "core/sessionhost.h"
+#include "core/settingsfile.h"
+#include "core/singleinstance.h"
+#include "core/windowcaption.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+bool blankNickname(const QString& n) {
+    return n.isEmpty() || n == QLatin1String(" ");
+}
+
+const QString kThinking = QStringLiteral("... Thinking ... thinking ...");
+const QString kSureToExit = QStringLiteral("Are you sure you want to exit?");
+
+} // namespace
+
+SessionController::SessionController(Settings& settings, SettingsFile& settingsFile,
+                                     DanceDatabase& database, SingleInstance& instance,
+                                     Prompter& prompter, NoticeBoard& notice, SessionHost& host)
+    : settings_(settings), settingsFile_(settingsFile), database_(database), instance_(instance),
+      prompter_(prompter), notice_(notice), host_(host) {}
+
+QString SessionController::caption() const {
+    if (CurrentProgrammer.isEmpty() && !databaseOpen_)
+        return WindowCaption::plain();
+    return WindowCaption::forProgrammer(
+        CurrentProgrammer, settings_.databaseNicknames[database_.identity()], databaseOpen_);
+}
+
+void SessionController::setCaption() {
+    host_.setCaption(caption());
+}
+
+SessionController::StartUpResult SessionController::StartUp() {
+    host_.showStartupWindow(true);
+
+    if (!instance_.acquire()) {
+        host_.showStartupWindow(false);
+        prompter_.inform(SingleInstance::alreadyRunningMessage());
+        return StartUpResult::AlreadyRunning;
+    }
+
+    if (!identity_) {
+        identity_ = Database1;
+        DatabaseChosenByDefault = true;
+    }
+
+    const QStringList missing = host_.audioLibraryProblems();
+    if (!missing.isEmpty()) {
+        host_.showStartupWindow(false);
+        prompter_.inform(missing.join(QString()) +
+                         QStringLiteral("Make sure you have bass* files from original distribution "
+                                        "in Player's main directory.") +
+                         QStringLiteral("\n\n") +
+                         QStringLiteral("THEN run LibSwitch (v2.4 option) and restart"));
+        return StartUpResult::AudioLibraryMissing;
+    }
+
+    host_.prepareMainWindow();
+
+    if (!host_.initialisePlayer()) {
+        LibraryVersionRejected = true;
+        host_.showStartupWindow(false);
+        return StartUpResult::LibraryRejected;
+    }
+
+    if (!loadSettingsWithRecovery()) {
+        // Start-up ends here: the main window without Programmer or database, until the Setup
+        // screen is saved.
+        host_.showStartupWindow(false);
+        changeDatabaseEnabled = false;
+        host_.setChangeDatabaseEnabled(false);
+        host_.prepareSetupScreen();
+        host_.showMainWindow(true);
+        mainWindowVisible_ = true;
+        setCaption();
+        host_.refreshDisplay();
+        return StartUpResult::NoSettings;
+    }
+
+    host_.applyStartupSettings();
+    if (blankNickname(settings_.databaseNicknames[Database1]))
+        identity_ = Database2;
+
+    applyNicknamesToChooser();
+    host_.prepareSetupScreen();
+
+    const std::optional<RestoredRun> restored = host_.restoreFromJournal();
+    host_.showStartupWindow(false);
+
+    StartUpResult result = StartUpResult::ChooserShown;
+    if (restored && !restored->programmer.isEmpty()) {
+        RestoringRun = true;
+        CurrentProgrammer = restored->programmer;
+        identity_ = restored->database;
+        DatabaseChosenByDefault = false;
+        host_.showMainWindow(true);
+        mainWindowVisible_ = true;
+        setCaption();
+        host_.setPauseSeconds(settings_.pauseSecondsValue(restored->database));
+        openDatabaseBody(restored->database);
+        notice_.smallMsgBoxOn(kThinking, false);
+        host_.refreshSelector();
+        host_.addPlayedLine(QStringLiteral("Programmer: ") + CurrentProgrammer);
+        host_.replayJournal();
+        host_.restoreQueueAndDisplay();
+        RestoringRun = false;
+        notice_.smallMsgBoxOff();
+        result = StartUpResult::RunRestored;
+    } else {
+        host_.showChooser(true);
+        host_.showMainWindow(false);
+    }
+
+    host_.applyCommonEnd();
+    return result;
+}
+
+bool SessionController::loadSettingsWithRecovery() {
+    for (;;) {
+        switch (settingsFile_.LoadSettings(settings_)) {
+        case SettingsLoadStatus::Loaded:
+            settingsRead_ = true;
+            return true;
+        case SettingsLoadStatus::NoSettingsFile:
+            // The first run: the chooser leads to the Setup screen.
+            settingsRead_ = false;
+            return true;
+        case SettingsLoadStatus::RecoveredFromBackup:
+            continue; // the whole load again, from the restored file
+        case SettingsLoadStatus::Unusable:
+            settingsRead_ = false;
+            return false;
+        }
+    }
+}
+
+void SessionController::applyNicknamesToChooser() {
+    chooser_.prepareForProgrammer(settings_.programmerNames, settings_.databaseNicknames[Database1],
+                                  settings_.databaseNicknames[Database2]);
+    host_.chooserChanged();
+}
+
+void SessionController::programmerButton(int index) {
+    if (index < 0 || index >= ChooserModel::kProgrammerCount ||
+        !chooser_.programmers[index].visible)
+        return;
+    CurrentProgrammer = ChooserModel::nameFromCaption(chooser_.programmers[index].caption);
+    chooser_.programmerChosen();
+    setCaption();
+
+    const QString programmerLine = QStringLiteral("Programmer: ") + CurrentProgrammer;
+    if (ChangingProgrammer) {
+        ChangingProgrammer = false;
+        chooser_.hideDatabaseButtons();
+        host_.chooserChanged();
+        host_.addPlayedLine(programmerLine);
+        host_.appendJournalLine(programmerLine);
+        host_.showChooser(false);
+        host_.showMainWindow(true);
+        mainWindowVisible_ = true;
+        return;
+    }
+
+    host_.addPlayedLine(programmerLine);
+    chooser_.askForDatabase();
+    host_.chooserChanged();
+
+    const bool blank1 = blankNickname(settings_.databaseNicknames[Database1]);
+    const bool blank2 = blankNickname(settings_.databaseNicknames[Database2]);
+    if (blank1 && blank2) {
+        changeDatabaseEnabled = false;
+        host_.setChangeDatabaseEnabled(false);
+        identity_.reset();
+        // No database button has a name to press: nothing to wait for.
+        DatabaseChosenByDefault = false;
+    } else if (blank1 || blank2) {
+        changeDatabaseEnabled = false;
+        host_.setChangeDatabaseEnabled(false);
+        OpenDatabase(blank1 ? Database2 : Database1);
+        return;
+    }
+
+    if (DatabaseChosenByDefault) {
+        DatabaseChosenByDefault = false;
+        return; // wait for a database button
+    }
+
+    if (identity_) {
+        OpenDatabase(*identity_);
+        return;
+    }
+    // No nickname at all: the first run. Open both (empty) databases and lead the user to the
+    // Setup screen, whose save asks for a nickname.
+    OpenDatabase(Database2);
+    OpenDatabase(Database1);
+    host_.showSetupScreenForSave();
+}
+
+void SessionController::databaseButton(DatabaseIndex db) {
+    OpenDatabase(db);
+}
+
+void SessionController::OpenDatabase(DatabaseIndex db) {
+    identity_ = db;
+    database_.setIdentity(db);
+    settings_.openDatabase = db;
+    databaseOpen_ = true;
+    setCaption();
+    host_.showChooser(false);
+    host_.showMainWindow(true);
+    mainWindowVisible_ = true;
+
+    host_.setPauseSeconds(settings_.pauseSecondsValue(db));
+    openDatabaseBody(db);
+
+    if (databaseOpenedBefore_)
+        host_.superClear();
+    databaseOpenedBefore_ = true;
+
+    if (ChangingDatabase) {
+        host_.saveSetupSilently();
+        ChangingDatabase = false;
+    }
+
+    if (!reverbNoticeShown_ && host_.reverbOn()) {
+        reverbNoticeShown_ = true;
+        notice_.smallMsgBoxOn(
+            QStringLiteral("FYI only:  Reverb is on.") + QStringLiteral("\n\n") +
+                QStringLiteral("- If you don't want that, bring up Tone Control") +
+                QStringLiteral("\n") +
+                QStringLiteral(" (Main menu/Utilities) and alter *first* tone preset"),
+            true);
+    }
+}
+
+void SessionController::reopenDatabase(DatabaseIndex db) {
+    openDatabaseBody(db);
+}
+
+void SessionController::openDatabaseBody(DatabaseIndex db) {
+    database_.setIdentity(db);
+    settings_.openDatabase = db;
+    databaseOpen_ = true;
+    if (database_.LoadDatabase(false) == LoadResult::MustExit) {
+        KeepRecoveryFiles = true;
+        ShutDown();
+        return;
+    }
+    host_.applyDatabaseSettings();
+    host_.refreshSelector();
+    host_.refreshDisplay();
+    host_.showDisplayIfOn();
+}
+
+void SessionController::ChangeProgrammer() {
+    applyNicknamesToChooser();
+    host_.showChooser(true);
+    host_.showMainWindow(false);
+    mainWindowVisible_ = false;
+    ChangingProgrammer = true;
+}
+
+void SessionController::ChangeDatabase() {
+    ChangingDatabase = true;
+    host_.clearNameLists();
+    database_.clearNameLists();
+    chooser_.prepareForChangeOfDatabase(settings_.databaseNicknames[Database1],
+                                        settings_.databaseNicknames[Database2]);
+    host_.chooserChanged();
+    host_.setCaption(WindowCaption::forProgrammer(CurrentProgrammer));
+    const bool blank1 = blankNickname(settings_.databaseNicknames[Database1]);
+    const bool blank2 = blankNickname(settings_.databaseNicknames[Database2]);
+    if (blank1 != blank2) {
+        OpenDatabase(blank1 ? Database2 : Database1);
+        return;
+    }
+    host_.showChooser(true);
+    host_.showMainWindow(false);
+    mainWindowVisible_ = false;
+}
+
+void SessionController::chooserClosed() {
+    if (ChangingProgrammer || ChangingDatabase) {
+        ChangingProgrammer = false;
+        ChangingDatabase = false;
+        host_.showMainWindow(true);
+        mainWindowVisible_ = true;
+        OpenDatabase(database_.identity());
+        return;
+    }
+    if (mainWindowVisible_)
+        return;
+    // Start-up: end at once, without shutdown work.
+    if (settings_.doTradPopups && !prompter_.askYesNo(kSureToExit, false)) {
+        host_.showChooser(true);
+        return;
+    }
+    instance_.release();
+    host_.quit();
+}
+
+bool SessionController::ConfirmExit() {
+    if (host_.playlistHasUnsavedEdits() &&
+        prompter_.askYesNo(QStringLiteral("You have unsaved edits in a playlist.  Do you want an "
+                                          "opportunity to save this playlist before exiting?"))) {
+        host_.showPlaylistEditor();
+        return false;
+    }
+    if (settings_.doTradPopups && !prompter_.askYesNo(kSureToExit, false))
+        return false;
+    ShutDown();
+    return true;
+}
+
+bool SessionController::mainWindowCloseRequested() {
+    if (Closing)
+        return true;
+    return ConfirmExit();
+}
+
+void SessionController::ShutDown() {
+    if (Closing)
+        return;
+    // Every step is tried, whatever the one before met.
+    host_.stopPlayer();
+    notice_.setBusy(true);
+    if (databaseOpen_)
+        database_.SaveDatabase(false);
+    if (host_.anyDancePlayed())
+        host_.writeProgramLog();
+    if (!KeepRecoveryFiles)
+        removeRecoveryFiles();
+    Closing = true;
+    host_.closeDisplay();
+    if (!LibraryVersionRejected)
+        settingsFile_.MergeSettingsAtExit(settings_, host_.exitValues(settings_));
+    notice_.setBusy(false);
+    host_.setCaption(WindowCaption::plain());
+    instance_.release();
+    host_.quit();
+}
+
+void SessionController::removeRecoveryFiles() {
+    const QDir dir(database_.programFolder());
+    for (const char* name : {"temp.txt", "queue.txt", "holder.txt", "mon2.txt"})
+        QFile::remove(dir.filePath(QString::fromLatin1(name)));
+}
+
+void SessionController::showChooserAfterFirstSave() {
+    applyNicknamesToChooser();
+    changeDatabaseEnabled = true;
+    host_.setChangeDatabaseEnabled(true);
+    host_.showChooser(true);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/choosermodel.h"
+#include "core/settings.h"
+
+#include <QString>
+#include <optional>
+
+class Clock;
+class DanceDatabase;
+class NoticeBoard;
+class Prompter;
+class SessionHost;
+class SettingsFile;
+class SingleInstance;
+
+// Brings a run up and down: the start-up sequence, the chooser of Programmer and database,
+// opening a database, the changes of Programmer and database from the menu, the exit questions
+// and the shutdown. The windows are reached through SessionHost.
+class SessionController {
+public:
+    enum class StartUpResult {
+        ChooserShown,        // waiting for the Programmer (and database)
+        RunRestored,         // a crashed run was rebuilt; the main window is up
+        NoSettings,          // unusable settings: main window without Programmer or database
+        AlreadyRunning,      // another copy holds the program folder; end without shutdown work
+        AudioLibraryMissing, // the audio modules are missing; end without shutdown work
+        LibraryRejected,     // the player refused the audio library; the main window closes
+    };
+
+    SessionController(Settings& settings, SettingsFile& settingsFile, DanceDatabase& database,
+                      SingleInstance& instance, Prompter& prompter, NoticeBoard& notice,
+                      SessionHost& host);
+
+    StartUpResult StartUp();
+
+    // The chooser's buttons and close box.
+    void programmerButton(int index);
+    void databaseButton(DatabaseIndex db);
+    void chooserClosed();
+
+    void OpenDatabase(DatabaseIndex db);
+    // OpenDatabase steps 4 to 12: load and dress the main window, without the chooser.
+    void reopenDatabase(DatabaseIndex db);
+    void ChangeProgrammer();
+    void ChangeDatabase();
+    // The "&Exit" button; false when the user stayed.
+    bool ConfirmExit();
+    // The main window's close box; false cancels the close.
+    bool mainWindowCloseRequested();
+    void ShutDown();
+
+    // The first-run Setup screen save shows the chooser again with the new names.
+    void showChooserAfterFirstSave();
+
+    const ChooserModel& chooser() const { return chooser_; }
+    const QString& currentProgrammer() const { return CurrentProgrammer; }
+    bool databaseOpen() const { return databaseOpen_; }
+    bool settingsRead() const { return settingsRead_; }
+    QString caption() const;
+
+    // Run state.
+    QString CurrentProgrammer;
+    bool DatabaseChosenByDefault = false;
+    bool ChangingDatabase = false;
+    bool ChangingProgrammer = false;
+    bool RestoringRun = false;
+    bool KeepRecoveryFiles = false;
+    bool Closing = false;
+    bool LibraryVersionRejected = false;
+    bool changeDatabaseEnabled = true;
+
+private:
+    bool loadSettingsWithRecovery();
+    void applyNicknamesToChooser();
+    void setCaption();
+    void openDatabaseBody(DatabaseIndex db);
+    void removeRecoveryFiles();
+
+    Settings& settings_;
+    SettingsFile& settingsFile_;
+    DanceDatabase& database_;
+    SingleInstance& instance_;
+    Prompter& prompter_;
+    NoticeBoard& notice_;
+    SessionHost& host_;
+    ChooserModel chooser_;
+    std::optional<DatabaseIndex> identity_;
+    bool databaseOpen_ = false;
+    bool databaseOpenedBefore_ = false;
+    bool settingsRead_ = false;
+    bool reverbNoticeShown_ = false;
+    bool mainWindowVisible_ = false;
+};
