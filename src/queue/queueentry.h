@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// One entry of the Program queue, the Holder or a playlist. Colours are 24-bit values as the
+// data files store them: red + 256 * green + 65536 * blue.
+struct QueueEntry {
+    QString text;
+    quint32 colour = 0;
+    bool marked = false;
+    bool struck = false;
+
+    bool isBlank() const { return text.trimmed().isEmpty(); }
+    bool operator==(const QueueEntry&) const = default;
+};
+
+// The texts that are not dance names, and how entries are told apart by their text.
+namespace QueueTexts {
+inline const QString teaser = QStringLiteral("TEASER");
+inline const QString stop = QStringLiteral("STOP");
+inline const QString announcements = QStringLiteral("ANNOUNCEMENTS");
+inline const QString showPrefix = QStringLiteral("SHOW:");
+inline const QString showAnnouncements = QStringLiteral("SHOW:ANNOUNCEMENTS");
+// Shown in the Holder's first or last row when entries lie beyond it; never an entry.
+inline const QString moreMarker = QStringLiteral("    * * * * * * *");
+
+bool isShowEntry(QStringView text);
+// "STOP" with any trailing spaces.
+bool isStopEntry(QStringView text);
+// "TEASER", "STOP", "ANNOUNCEMENTS" and every "SHOW:" entry.
+bool isSpecialEntry(QStringView text);
+// How a show message reads once it is playing; such a text never stays in the queue.
+bool isPlayingShowMessage(QStringView text);
+bool isMoreMarker(QStringView text);
+} // namespace QueueTexts
+
+// Colour helpers for the 24-bit values.
+namespace EntryColours {
+constexpr quint32 rgb(int red, int green, int blue) {
+    return quint32(red & 0xFF) | quint32(green & 0xFF) << 8 | quint32(blue & 0xFF) << 16;
+}
+constexpr int red(quint32 c) {
+    return int(c & 0xFF);
+}
+constexpr int green(quint32 c) {
+    return int(c >> 8 & 0xFF);
+}
+constexpr int blue(quint32 c) {
+    return int(c >> 16 & 0xFF);
+}
+// Black text goes on a light background, white text on a dark one.
+constexpr bool IsLightColour(quint32 c) {
+    return 0.299 * red(c) + 0.587 * green(c) + 0.114 * blue(c) > 77;
+}
+} // namespace EntryColours
