@@ -182,8 +182,12 @@ void Holder::restore(const QStringList& texts) {
     ShowHolder();
 }
 
+// Only the rows on screen are looked up: a name lookup walks the database, and entries out of
+// view are struck again when they scroll in.
 void Holder::applyStrikes() {
-    for (QueueEntry& e : entries_) {
+    const int end = std::min(count(), offset_ + kRows);
+    for (int i = offset_; i < end; ++i) {
+        QueueEntry& e = entries_[i];
         e.struck = !QueueTexts::isStopEntry(e.text) && !QueueTexts::isShowEntry(e.text) &&
                    dances_.isStruck(e.text);
     }
