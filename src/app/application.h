@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/sessionhost.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class ChooserWindow;
+class DanceDatabase;
+class DialogPrompter;
+class MainWindow;
+class NoticeFrame;
+class PopupNotice;
+class Prompter;
+class QuickHelpWindow;
+class SessionController;
+class SettingsFile;
+class SingleInstance;
+class StartupWindow;
+class SystemClock;
+class Clock;
+struct Settings;
+
+// The composition root: owns every piece of the running program, wires them together and
+// answers the start-up and shutdown sequence's requests (SessionHost).
+class Application : public QObject, public SessionHost {
+    Q_OBJECT
+public:
+    struct Options {
+        QString programFolder;
+        QString executableFolder;
+        // Tests hand in their own prompts and clock; the program uses dialogs and the system clock.
+        Prompter* prompter = nullptr;
+        Clock* clock = nullptr;
+    };
+
+    explicit Application(Options options);
+    ~Application() override;
+
+    // Runs the start-up sequence; false when the program must end at once.
+    bool start();
+
+    MainWindow& mainWindow() { return *main_; }
+    ChooserWindow& chooser() { return *chooserWindow_; }
+    SessionController& session() { return *session_; }
+    DanceDatabase& database() { return *database_; }
+    Settings& settings() { return *settings_; }
+    bool finished() const { return finished_; }
+
+Q_SIGNALS:
+    void quitRequested();
+
+    // SessionHost
+public:
+    void showStartupWindow(bool show) override;
+    void showMainWindow(bool show) override;
+    void showChooser(bool show) override;
+    void chooserChanged() override;
+    void setCaption(const QString& caption) override;
+    void setChangeDatabaseEnabled(bool enabled) override;
+    void prepareMainWindow() override;
+    void quit() override;
+
+private:
+    void wireMenus();
+    void showAbout();
+    void showAboutAudio();
+
+    Options options_;
+    std::unique_ptr<SystemClock> systemClock_;
+    std::unique_ptr<DialogPrompter> dialogPrompter_;
+    Prompter* prompter_;
+    Clock* clock_;
+    std::unique_ptr<NoticeFrame> notice_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<SettingsFile> settingsFile_;
+    std::unique_ptr<DanceDatabase> database_;
+    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<SessionController> session_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<ChooserWindow> chooserWindow_;
+    std::unique_ptr<StartupWindow> startupWindow_;
+    std::unique_ptr<QuickHelpWindow> quickHelp_;
+    std::unique_ptr<PopupNotice> popup_;
+    bool finished_ = false;
+};

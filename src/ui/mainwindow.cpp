@@ -1,0 +1,160 @@
+#include "ui/mainwindow.h"
+
+#include "ui/noticeframewidget.h"
+
+#include "core/noticeframe.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("DunmoPlayer"));
+    setObjectName(QStringLiteral("mainWindow"));
+    buildMenus();
+
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+
+    // Left: criteria over the Selector. Middle: Program and Holder side by side over the player.
+    // Right: the played list and whatever else the side area holds.
+    auto* left = new QWidget(central);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(makeArea(Area::Criteria, QString()));
+    leftLayout->addWidget(makeArea(Area::Selector, QString()), 1);
+
+    auto* middle = new QWidget(central);
+    auto* middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(makeArea(Area::Queue, QString()), 1);
+    lists->addWidget(makeArea(Area::Holder, QString()), 1);
+    middleLayout->addLayout(lists, 1);
+    middleLayout->addWidget(makeArea(Area::Player, QString()));
+
+    auto* right = new QWidget(central);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(makeArea(Area::Played, QString()), 1);
+    rightLayout->addWidget(makeArea(Area::Side, QString()));
+
+    auto* buttons = new QHBoxLayout;
+    date_ = new QLabel(central);
+    date_->setAccessibleDescription(QStringLiteral("Date"));
+    help_ = new QPushButton(QStringLiteral("?"), central);
+    help_->setAccessibleName(QStringLiteral("Quick Help"));
+    help_->setFixedWidth(36);
+    exit_ = new QPushButton(QStringLiteral("&Exit"), central);
+    buttons->addWidget(date_);
+    buttons->addStretch(1);
+    buttons->addWidget(help_);
+    buttons->addWidget(exit_);
+    rightLayout->addLayout(buttons);
+
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(middle, 0, 1);
+    grid->addWidget(right, 0, 2);
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 6);
+    grid->setColumnStretch(2, 3);
+    setCentralWidget(central);
+
+    notice_ = new NoticeFrameWidget(notice, central);
+    notice_->hide();
+    connect(&notice, &NoticeFrame::changed, this, &MainWindow::placeNotice);
+
+    connect(exit_, &QPushButton::clicked, this, &MainWindow::exitClicked);
+    connect(help_, &QPushButton::pressed, this, [this] { Q_EMIT helpPressed(true); });
+    connect(help_, &QPushButton::released, this, [this] { Q_EMIT helpPressed(false); });
+    resize(1360, 740);
+}
+
+QWidget* MainWindow::makeArea(Area area, const QString& accessibleName) {
+    auto* w = new QWidget(this);
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    if (!accessibleName.isEmpty())
+        w->setAccessibleName(accessibleName);
+    areas_[std::size_t(area)] = layout;
+    return w;
+}
+
+void MainWindow::place(Area area, QWidget* widget, int stretch) {
+    areas_[std::size_t(area)]->addWidget(widget, stretch);
+}
+
+void MainWindow::buildMenus() {
+    const char* titles[] = {"File",    "Player Control", "Add Dances", "Utilities",
+                            "Options", "Favorites",      "Help"};
+    for (std::size_t i = 0; i < menus_.size(); ++i) {
+        menus_[i] = menuBar()->addMenu(QString::fromLatin1(titles[i]));
+    }
+    changeProgrammer_ = addMenuEntry(Menu::Options, QStringLiteral("Change Programmer"),
+                                     QKeySequence(QStringLiteral("Ctrl+P")));
+    changeDatabase_ = addMenuEntry(Menu::Options, QStringLiteral("Change Database"),
+                                   QKeySequence(QStringLiteral("Ctrl+D")));
+    setupScreen_ = addMenuEntry(Menu::Options, QStringLiteral("Setup Screen"),
+                                QKeySequence(QStringLiteral("Ctrl+I")));
+    quickHelp_ = addMenuEntry(Menu::Help, QStringLiteral("Quick Help"));
+    about_ = addMenuEntry(Menu::Help, QStringLiteral("About this program"));
+    aboutAudio_ = addMenuEntry(Menu::Help, QStringLiteral("About BASS"));
+    // A menu stays out of the bar until something is built into it.
+    for (QMenu* m : menus_)
+        m->menuAction()->setVisible(!m->actions().isEmpty());
+}
+
+QAction* MainWindow::addMenuEntry(Menu which, const QString& caption,
+                                  const QKeySequence& shortcut) {
+    QMenu* m = menu(which);
+    QAction* a = m->addAction(caption);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    m->menuAction()->setVisible(true);
+    return a;
+}
+
+void MainWindow::closeQuietly() {
+    closingQuietly_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closingQuietly_) {
+        event->accept();
+        return;
+    }
+    bool accept = true;
+    Q_EMIT closeRequested(&accept);
+    if (accept)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeNotice();
+}
+
+void MainWindow::placeNotice() {
+    if (!notice_ || !centralWidget())
+        return;
+    notice_->adjustSize();
+    const QSize s = notice_->sizeHint().expandedTo(notice_->minimumSize());
+    const QRect area = centralWidget()->rect();
+    notice_->setGeometry(area.center().x() - s.width() / 2, area.bottom() - s.height() - 40,
+                         s.width(), s.height());
+}

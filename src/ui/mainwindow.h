@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class NoticeFrame;
+class NoticeFrameWidget;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+
+// The one large window: a frame of areas that the Selector, the queue and Holder, the player
+// controls and the history fill with their own widgets, the menus, the Notice frame and the
+// exit and help buttons. It holds no logic; its commands are signals and actions.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Area { Criteria, Selector, Queue, Holder, Player, Played, Side, Count };
+    enum class Menu { File, PlayerControl, AddDances, Utilities, Options, Favorites, Help, Count };
+
+    explicit MainWindow(NoticeFrame& notice, QWidget* parent = nullptr);
+
+    // Puts a widget at the end of an area.
+    void place(Area area, QWidget* widget, int stretch = 0);
+    QMenu* menu(Menu which) const { return menus_[std::size_t(which)]; }
+    // Adds an entry to a menu, with its shortcut; the menus show only what is built.
+    QAction* addMenuEntry(Menu which, const QString& caption, const QKeySequence& shortcut = {});
+
+    QAction* changeProgrammerAction() const { return changeProgrammer_; }
+    QAction* changeDatabaseAction() const { return changeDatabase_; }
+    QAction* setupScreenAction() const { return setupScreen_; }
+    QAction* quickHelpAction() const { return quickHelp_; }
+    QAction* aboutAction() const { return about_; }
+    QAction* aboutAudioAction() const { return aboutAudio_; }
+    QPushButton* exitButton() const { return exit_; }
+    QPushButton* helpButton() const { return help_; }
+    QLabel* dateLabel() const { return date_; }
+
+    // Closing from the sequence after shutdown, without asking again.
+    void closeQuietly();
+
+Q_SIGNALS:
+    void exitClicked();
+    // The close box; the receiver calls acceptClose(false) to keep the window.
+    void closeRequested(bool* accept);
+    void helpPressed(bool down);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* makeArea(Area area, const QString& accessibleName);
+    void buildMenus();
+    void placeNotice();
+
+    std::array<QVBoxLayout*, std::size_t(Area::Count)> areas_{};
+    std::array<QMenu*, std::size_t(Menu::Count)> menus_{};
+    NoticeFrameWidget* notice_;
+    QAction* changeProgrammer_ = nullptr;
+    QAction* changeDatabase_ = nullptr;
+    QAction* setupScreen_ = nullptr;
+    QAction* quickHelp_ = nullptr;
+    QAction* about_ = nullptr;
+    QAction* aboutAudio_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QLabel* date_ = nullptr;
+    bool closingQuietly_ = false;
+};
