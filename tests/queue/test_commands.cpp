@@ -216,3 +216,21 @@ TEST(QueueEntryDrag, RoundTripsAndRejectsForeignPayloads) {
 }
 
 } // namespace
+
+#include "queue/queueheadings.h"
+
+namespace {
+
+TEST(QueueHeadings, OfferToClearUnderThePointerUntilARowIsTouched) {
+    QueueHeadings headings;
+    headings.pointerOverProgramHeading();
+    EXPECT_EQ(headings.program(), (QueueHeadings::Look{"Clr Prog", 0x80FFFF, 0x6464FF}));
+    EXPECT_EQ(headings.holder().caption, "Holder");
+    headings.pointerOverHolderHeading();
+    EXPECT_EQ(headings.holder().caption, " Clr Holder");
+    headings.reset();
+    EXPECT_EQ(headings.program(), (QueueHeadings::Look{"Program", 18, 0xE8A2A2}));
+    EXPECT_EQ(headings.holder().caption, "Holder");
+}
+
+} // namespace
