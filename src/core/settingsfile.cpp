@@ -161,12 +161,12 @@ SettingsLoadStatus SettingsFile::recover(Settings& settings) {
                 return SettingsLoadStatus::RecoveredFromBackup;
             }
         }
-        settingsFileRead_ = false;
         prompter_.inform(QStringLiteral(
             "Cannot find dunmo_player.ini file.   Program will start anyway.  Select 'Setup "
             "Screen' from the 'Options' menu to create one"));
         cannotFindShownAt_ = clock_.now();
     }
+    settingsFileRead_ = false;
     settings = Settings::unusableFileDefaults();
     return SettingsLoadStatus::Unusable;
 }

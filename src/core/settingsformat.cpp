@@ -339,7 +339,7 @@ QStringList SettingsFormat::merge(const QStringList& asRead, const Settings& mem
     out[5] = kVersionLine;
 
     QStringList line33 = RecordLineReader::fields(out[32]);
-    if (parseDecimal(line33[0]).value_or(-1) != -1)
+    if (std::round(parseDecimal(line33[0]).value_or(-1)) != -1)
         line33[0] = QString::number(run.repertoireMask);
     out[32] = line33.join(QLatin1Char(','));
 
