@@ -1,0 +1,97 @@
+#pragma once
+
+#include "audio/nulloutput.h"
+#include "audio/tempostretcher.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class AudioOutput;
+class AudioSource;
+class ChunkQueue;
+class DecoderWorker;
+class RenderChain;
+class RenderTarget;
+struct EngineShared;
+
+// One playing stream: decoder thread -> chunk queue -> time-stretcher -> equaliser -> reverb
+// -> volume -> output. Controlled from one thread (the user-interface thread); parameters
+// cross to the audio side as atomics and take effect within one output buffer; position and
+// state are polled.
+class AudioEngine {
+public:
+    enum class OutputMode {
+        Automatic, // the default sound device, or the null output when there is none
+        Null,      // always the null output
+    };
+    using DeviceFactory = std::function<std::unique_ptr<AudioOutput>(RenderTarget&)>;
+
+    struct Options {
+        OutputMode output = OutputMode::Automatic;
+        // Pace of the null output: 1 real time; 0 as fast as the machine allows.
+        double nullOutputSpeed = 1.0;
+        NullOutput::Tap nullOutputTap;
+        TempoStretcher::Kind stretcher = TempoStretcher::Kind::RubberBandFiner;
+        // Opens the sound device; PortAudio when empty.
+        DeviceFactory deviceFactory;
+    };
+
+    explicit AudioEngine(Options options);
+    ~AudioEngine();
+
+    // Opens the output (the device, or the null output as a fallback). False when none opened.
+    bool openOutput();
+    void closeOutput();
+    bool outputOpen() const { return output_ != nullptr; }
+    bool usingNullOutput() const { return usingNull_; }
+    QString outputDescription() const;
+
+    // The source replaces the current channel, stopped at its start.
+    void open(std::unique_ptr<AudioSource> source);
+    void close();
+    bool hasChannel() const { return hasChannel_; }
+    std::int64_t lengthFrames() const { return hasChannel_ ? lengthFrames_ : -1; }
+    // The source frame being heard; -1 without a channel.
+    std::int64_t positionFrames() const;
+    // 0 stopped (also after the end), 1 playing, 3 paused.
+    int state() const;
+
+    void play();
+    void pause();
+    void stop();
+    void seek(std::int64_t frame);
+    // 1.0 the original tempo.
+    void setSpeed(double speed);
+    void setVolume(float gain);
+    void setEqualiserBand(int band, float centreHz, float bandwidthOctaves, float q, float gainDb);
+    void setEqualiserGain(int band, float gainDb);
+    void setReverbWetMix(float wetMix);
+    // Flat equaliser, reverb off: the effects of a newly opened channel before they are set.
+    void resetEffects();
+
+    // Buffers in which the output ran short of decoded music while playing.
+    std::uint64_t underruns() const;
+
+private:
+    void assertControlThread() const;
+    std::uint32_t nextGeneration();
+    bool ended() const;
+
+    Options options_;
+    std::unique_ptr<EngineShared> shared_;
+    std::unique_ptr<ChunkQueue> queue_;
+    std::unique_ptr<RenderChain> chain_;
+    std::unique_ptr<DecoderWorker> decoder_;
+    std::unique_ptr<AudioOutput> output_;
+    bool usingNull_ = false;
+
+    bool hasChannel_ = false;
+    std::int64_t lengthFrames_ = -1;
+    // Where the channel stands until the audio side reports the current generation.
+    std::int64_t pendingPosition_ = 0;
+    std::uint32_t generation_ = 0;
+    std::thread::id controlThread_;
+};

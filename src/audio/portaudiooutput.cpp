@@ -1,0 +1,82 @@
+#include "audio/portaudiooutput.h"
+
+#include "audio/audioformat.h"
+#include "audio/flushtozero.h"
+#include "audio/rendertarget.h"
+
+#include <portaudio.h>
+
+#include <algorithm>
+
+namespace {
+// The callback should be asked often enough that a change is heard within one buffer, and the
+// device should hold enough to cover a busy desktop's scheduling hiccups.
+constexpr unsigned long framesPerBuffer = 1024;
+constexpr double minimumLatencySeconds = 0.1;
+} // namespace
+
+PortAudioOutput::PortAudioOutput(RenderTarget& target) : target_(target) {}
+
+PortAudioOutput::~PortAudioOutput() {
+    stop();
+}
+
+bool PortAudioOutput::start() {
+    if (stream_)
+        return true;
+    if (!initialised_) {
+        // Initialising again rescans the devices, so a speaker plugged in meanwhile is found.
+        if (Pa_Initialize() != paNoError)
+            return false;
+        initialised_ = true;
+    }
+    const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
+    const PaDeviceInfo* info = device == paNoDevice ? nullptr : Pa_GetDeviceInfo(device);
+    if (!info) {
+        stop();
+        return false;
+    }
+    PaStreamParameters parameters{};
+    parameters.device = device;
+    parameters.channelCount = AudioFormat::channels;
+    parameters.sampleFormat = paFloat32;
+    parameters.suggestedLatency = std::max(info->defaultHighOutputLatency, minimumLatencySeconds);
+    PaStream* stream = nullptr;
+    if (Pa_OpenStream(&stream, nullptr, &parameters, AudioFormat::sampleRate, framesPerBuffer,
+                      paNoFlag, &PortAudioOutput::callback, this) != paNoError) {
+        stop();
+        return false;
+    }
+    stream_ = stream;
+    if (Pa_StartStream(stream_) != paNoError) {
+        stop();
+        return false;
+    }
+    const PaStreamInfo* streamInfo = Pa_GetStreamInfo(stream_);
+    latency_ = streamInfo ? streamInfo->outputLatency : parameters.suggestedLatency;
+    const PaHostApiInfo* api = Pa_GetHostApiInfo(info->hostApi);
+    description_ = QString::fromUtf8(info->name);
+    if (api)
+        description_ += QStringLiteral(" (%1)").arg(QString::fromUtf8(api->name));
+    return true;
+}
+
+void PortAudioOutput::stop() {
+    if (stream_) {
+        Pa_StopStream(stream_);
+        Pa_CloseStream(stream_);
+        stream_ = nullptr;
+    }
+    if (initialised_) {
+        Pa_Terminate();
+        initialised_ = false;
+    }
+}
+
+int PortAudioOutput::callback(const void*, void* output, unsigned long frames,
+                              const PaStreamCallbackTimeInfo*, unsigned long, void* self) {
+    enableFlushToZero();
+    static_cast<PortAudioOutput*>(self)->target_.render(static_cast<float*>(output),
+                                                        static_cast<int>(frames));
+    return paContinue;
+}

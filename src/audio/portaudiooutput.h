@@ -1,0 +1,34 @@
+#pragma once
+
+#include "audio/audiooutput.h"
+
+class RenderTarget;
+typedef void PaStream;
+struct PaStreamCallbackTimeInfo;
+
+// The default sound device through PortAudio (ALSA, PulseAudio or JACK underneath), 44100 Hz
+// stereo float, with a buffer deep enough to ride over scheduling jitter on a busy desktop.
+class PortAudioOutput : public AudioOutput {
+public:
+    explicit PortAudioOutput(RenderTarget& target);
+    ~PortAudioOutput() override;
+
+    // False when there is no default device or it cannot be opened.
+    bool start() override;
+    void stop() override;
+    QString description() const override { return description_; }
+
+    // Seconds of sound between the callback and the loudspeaker, as the device reports it.
+    double latencySeconds() const { return latency_; }
+
+private:
+    static int callback(const void* input, void* output, unsigned long frames,
+                        const PaStreamCallbackTimeInfo* timeInfo, unsigned long statusFlags,
+                        void* self);
+
+    RenderTarget& target_;
+    PaStream* stream_ = nullptr;
+    bool initialised_ = false;
+    QString description_;
+    double latency_ = 0.0;
+};

@@ -1,0 +1,206 @@
+#include "audio/renderchain.h"
+
+#include "audio/audioformat.h"
+#include "audio/chunkqueue.h"
+#include "audio/engineshared.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// Chunks in the queue below which an unpaced output waits for the decoder.
+constexpr std::size_t starvationChunks = 8;
+// A bound on the work of one slice, so that a misbehaving stretcher cannot hang the callback.
+constexpr int maxStepsPerSlice = 256;
+} // namespace
+
+RenderChain::RenderChain(ChunkQueue& queue, EngineShared& shared,
+                         std::unique_ptr<TempoStretcher> stretcher)
+    : queue_(queue), shared_(shared), stretcher_(std::move(stretcher)),
+      equaliser_(AudioFormat::sampleRate), reverb_(AudioFormat::sampleRate),
+      scratch_(static_cast<std::size_t>(TempoStretcher::maxBlockFrames) * 2, 0.0f) {}
+
+void RenderChain::render(float* interleaved, int frames) {
+    while (frames > 0) {
+        const int slice = std::min(frames, maxSliceFrames);
+        renderSlice(interleaved, slice);
+        interleaved += 2 * slice;
+        frames -= slice;
+    }
+}
+
+bool RenderChain::idle() const {
+    return shared_.transport.load(std::memory_order_relaxed) != EngineShared::Playing;
+}
+
+bool RenderChain::wouldStarve() const {
+    const std::uint32_t gen =
+        shared_.generation.load(std::memory_order_acquire) & EngineShared::generationMask;
+    if (idle() || shared_.endedGeneration.load(std::memory_order_acquire) == gen)
+        return false;
+    if (shared_.decoderIdleGeneration.load(std::memory_order_acquire) == gen)
+        return false;
+    return queue_.readable() < starvationChunks;
+}
+
+void RenderChain::renderSlice(float* out, int frames) {
+    const std::uint32_t gen =
+        shared_.generation.load(std::memory_order_acquire) & EngineShared::generationMask;
+    if (gen != generation_)
+        beginGeneration(gen);
+    dropStaleChunks(gen);
+    applyParameters();
+
+    int produced = 0;
+    if (shared_.transport.load(std::memory_order_acquire) == EngineShared::Playing && !ended_) {
+        produced = produce(out, frames, gen);
+        if (produced < frames && !ended_)
+            shared_.underruns.fetch_add(1, std::memory_order_relaxed);
+    }
+    if (produced > 0) {
+        equaliser_.process(out, produced);
+        reverb_.process(out, produced);
+        applyVolume(out, produced);
+    }
+    std::memset(out + 2 * produced, 0,
+                sizeof(float) * 2 * static_cast<std::size_t>(frames - produced));
+    if (started_)
+        shared_.position.store(
+            EngineShared::packPosition(gen, static_cast<std::int64_t>(position_)),
+            std::memory_order_release);
+}
+
+void RenderChain::beginGeneration(std::uint32_t gen) {
+    generation_ = gen;
+    stretcher_->reset();
+    equaliser_.reset();
+    reverb_.reset();
+    started_ = false;
+    finalSent_ = false;
+    ended_ = false;
+    chunkOffset_ = 0;
+    discardFrames_ = 0;
+    position_ = 0.0;
+    fedEnd_ = 0;
+}
+
+void RenderChain::dropStaleChunks(std::uint32_t gen) {
+    while (AudioChunk* chunk = queue_.front()) {
+        if ((chunk->generation & EngineShared::generationMask) == gen)
+            break;
+        queue_.pop();
+        chunkOffset_ = 0;
+    }
+}
+
+void RenderChain::applyParameters() {
+    const double speed = shared_.speed.load(std::memory_order_relaxed);
+    if (speed != speed_) {
+        speed_ = speed;
+        stretcher_->setSpeed(speed);
+    }
+    const std::uint32_t eqVersion = shared_.eqVersion.load(std::memory_order_acquire);
+    if (eqVersion != eqVersion_) {
+        eqVersion_ = eqVersion;
+        const float bandwidth = shared_.eqBandwidthOctaves.load(std::memory_order_relaxed);
+        const float q = shared_.eqQ.load(std::memory_order_relaxed);
+        for (int band = 0; band < Equaliser::bands; ++band) {
+            equaliser_.setBand(band, shared_.eqCentreHz[band].load(std::memory_order_relaxed),
+                               bandwidth, q,
+                               shared_.eqGainDb[band].load(std::memory_order_relaxed));
+        }
+    }
+    const float wet = shared_.wetMix.load(std::memory_order_relaxed);
+    if (wet != wetMix_) {
+        wetMix_ = wet;
+        Reverb::Parameters parameters = reverb_.parameters();
+        parameters.wetMix = wet;
+        reverb_.setParameters(parameters);
+    }
+}
+
+int RenderChain::produce(float* out, int frames, std::uint32_t gen) {
+    int produced = 0;
+    for (int step = 0; step < maxStepsPerSlice && produced < frames; ++step) {
+        const int available = stretcher_->available();
+        if (available < 0) {
+            ended_ = true;
+            position_ = static_cast<double>(fedEnd_);
+            shared_.endedGeneration.store(gen, std::memory_order_release);
+            break;
+        }
+        if (available > 0) {
+            if (discardFrames_ > 0) {
+                const int n = stretcher_->retrieve(
+                    scratch_.data(),
+                    std::min({available, discardFrames_, TempoStretcher::maxBlockFrames}));
+                discardFrames_ -= std::max(n, 1);
+                continue;
+            }
+            const int n =
+                stretcher_->retrieve(out + 2 * produced, std::min(available, frames - produced));
+            if (n <= 0)
+                break;
+            produced += n;
+            position_ = std::min(position_ + n * speed_, static_cast<double>(fedEnd_));
+            continue;
+        }
+        if (finalSent_ || !feed(gen))
+            break;
+    }
+    return produced;
+}
+
+bool RenderChain::feed(std::uint32_t gen) {
+    AudioChunk* chunk = queue_.front();
+    if (!chunk || (chunk->generation & EngineShared::generationMask) != gen)
+        return false;
+    if (!started_) {
+        started_ = true;
+        position_ = static_cast<double>(chunk->startFrame);
+        fedEnd_ = chunk->startFrame;
+        feedStartPad();
+    }
+    if (chunk->endOfStream) {
+        stretcher_->process(scratch_.data(), 0, true);
+        finalSent_ = true;
+        fedEnd_ = chunk->startFrame;
+        queue_.pop();
+        chunkOffset_ = 0;
+        return true;
+    }
+    const int wanted = std::clamp(stretcher_->inputWanted(), 1, TempoStretcher::maxBlockFrames);
+    const int n = std::min(wanted, chunk->frames - chunkOffset_);
+    stretcher_->process(chunk->samples + 2 * chunkOffset_, n, false);
+    chunkOffset_ += n;
+    fedEnd_ = chunk->startFrame + chunkOffset_;
+    if (chunkOffset_ >= chunk->frames) {
+        queue_.pop();
+        chunkOffset_ = 0;
+    }
+    return true;
+}
+
+void RenderChain::feedStartPad() {
+    std::fill(scratch_.begin(), scratch_.end(), 0.0f);
+    int pad = stretcher_->startPadFrames();
+    while (pad > 0) {
+        const int n = std::min(pad, TempoStretcher::maxBlockFrames);
+        stretcher_->process(scratch_.data(), n, false);
+        pad -= n;
+    }
+    discardFrames_ = stretcher_->startDelayFrames();
+}
+
+void RenderChain::applyVolume(float* out, int frames) {
+    const float target = shared_.volume.load(std::memory_order_relaxed);
+    const float start = volume_;
+    // A ramp across the buffer instead of a step, which would click.
+    const float step = (target - start) / static_cast<float>(frames);
+    for (int i = 0; i < frames; ++i) {
+        const float gain = start + step * static_cast<float>(i + 1);
+        out[2 * i] *= gain;
+        out[2 * i + 1] *= gain;
+    }
+    volume_ = target;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "audio/equaliser.h"
+#include "audio/rendertarget.h"
+#include "audio/reverb.h"
+#include "audio/tempostretcher.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ChunkQueue;
+struct EngineShared;
+
+// The output side of the engine: takes decoded chunks from the queue and runs them through the
+// time-stretcher, the equaliser, the reverb and the volume, straight into the output buffer.
+// Runs on the output's thread only; all its memory is allocated in the constructor.
+class RenderChain : public RenderTarget {
+public:
+    RenderChain(ChunkQueue& queue, EngineShared& shared, std::unique_ptr<TempoStretcher> stretcher);
+
+    void render(float* interleaved, int frames) override;
+    bool idle() const override;
+    bool wouldStarve() const override;
+
+    // The largest slice worked on at once; longer device buffers are done in slices.
+    static constexpr int maxSliceFrames = 2048;
+
+private:
+    void renderSlice(float* out, int frames);
+    void beginGeneration(std::uint32_t gen);
+    void dropStaleChunks(std::uint32_t gen);
+    void applyParameters();
+    // Fills out with stretched music; returns the frames produced.
+    int produce(float* out, int frames, std::uint32_t gen);
+    // Feeds the stretcher from the queue; false when there is nothing to feed.
+    bool feed(std::uint32_t gen);
+    void feedStartPad();
+    void applyVolume(float* out, int frames);
+
+    ChunkQueue& queue_;
+    EngineShared& shared_;
+    std::unique_ptr<TempoStretcher> stretcher_;
+    Equaliser equaliser_;
+    Reverb reverb_;
+    std::vector<float> scratch_;
+
+    std::uint32_t generation_ = 0xFFFFFFFF;
+    bool started_ = false;
+    bool finalSent_ = false;
+    bool ended_ = false;
+    int chunkOffset_ = 0;
+    int discardFrames_ = 0;
+    double speed_ = 1.0;
+    float volume_ = 1.0f;
+    std::uint32_t eqVersion_ = 0xFFFFFFFF;
+    float wetMix_ = -1.0f;
+    // Source frame being heard, and the end of what was fed in.
+    double position_ = 0.0;
+    std::int64_t fedEnd_ = 0;
+};
