@@ -185,3 +185,7 @@ void AudioEngine::resetEffects() {
 std::uint64_t AudioEngine::underruns() const {
     return shared_->underruns.load(std::memory_order_relaxed);
 }
+
+std::uint64_t AudioEngine::renders() const {
+    return shared_->renders.load(std::memory_order_acquire);
+}

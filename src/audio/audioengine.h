@@ -74,6 +74,8 @@ public:
 
     // Buffers in which the output ran short of decoded music while playing.
     std::uint64_t underruns() const;
+    // Output buffers rendered since the engine was made.
+    std::uint64_t renders() const;
 
 private:
     void assertControlThread() const;

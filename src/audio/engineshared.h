@@ -32,6 +32,8 @@ struct EngineShared {
     std::atomic<std::uint32_t> decoderIdleGeneration{generationMask};
     // Buffers in which the callback ran out of decoded music while playing.
     std::atomic<std::uint64_t> underruns{0};
+    // Buffers rendered in all; a test waits on it to know a change has been heard.
+    std::atomic<std::uint64_t> renders{0};
 
     static std::uint64_t packPosition(std::uint32_t gen, std::int64_t frame) {
         const std::uint64_t f = frame < 0 ? 0 : static_cast<std::uint64_t>(frame);

@@ -10,7 +10,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 // Further behind than this, the clock starts afresh instead of rushing to catch up.
-constexpr std::chrono::milliseconds maxLag{200};
+constexpr std::chrono::milliseconds maxLag{50};
 constexpr std::chrono::microseconds starvedWait{200};
 constexpr std::chrono::milliseconds idleWait{1};
 } // namespace

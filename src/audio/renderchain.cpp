@@ -5,6 +5,7 @@
 #include "audio/engineshared.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -12,13 +13,16 @@ namespace {
 constexpr std::size_t starvationChunks = 8;
 // A bound on the work of one slice, so that a misbehaving stretcher cannot hang the callback.
 constexpr int maxStepsPerSlice = 256;
+// Far more silence than any stretcher holds music: after this the music counts as ended.
+constexpr int maxFlushFrames = 8 * TempoStretcher::maxBlockFrames;
 } // namespace
 
 RenderChain::RenderChain(ChunkQueue& queue, EngineShared& shared,
                          std::unique_ptr<TempoStretcher> stretcher)
     : queue_(queue), shared_(shared), stretcher_(std::move(stretcher)),
       equaliser_(AudioFormat::sampleRate), reverb_(AudioFormat::sampleRate),
-      scratch_(static_cast<std::size_t>(TempoStretcher::maxBlockFrames) * 2, 0.0f) {}
+      scratch_(static_cast<std::size_t>(TempoStretcher::maxBlockFrames) * 2, 0.0f),
+      silence_(static_cast<std::size_t>(TempoStretcher::maxBlockFrames) * 2, 0.0f) {}
 
 void RenderChain::render(float* interleaved, int frames) {
     while (frames > 0) {
@@ -27,6 +31,7 @@ void RenderChain::render(float* interleaved, int frames) {
         interleaved += 2 * slice;
         frames -= slice;
     }
+    shared_.renders.fetch_add(1, std::memory_order_release);
 }
 
 bool RenderChain::idle() const {
@@ -76,8 +81,10 @@ void RenderChain::beginGeneration(std::uint32_t gen) {
     equaliser_.reset();
     reverb_.reset();
     started_ = false;
-    finalSent_ = false;
+    endReached_ = false;
     ended_ = false;
+    flushFrames_ = 0;
+    musicEnd_ = 0;
     chunkOffset_ = 0;
     discardFrames_ = 0;
     position_ = 0.0;
@@ -121,12 +128,10 @@ void RenderChain::applyParameters() {
 
 int RenderChain::produce(float* out, int frames, std::uint32_t gen) {
     int produced = 0;
-    for (int step = 0; step < maxStepsPerSlice && produced < frames; ++step) {
+    for (int step = 0; step < maxStepsPerSlice && produced < frames && !ended_; ++step) {
         const int available = stretcher_->available();
         if (available < 0) {
-            ended_ = true;
-            position_ = static_cast<double>(fedEnd_);
-            shared_.endedGeneration.store(gen, std::memory_order_release);
+            finish(gen);
             break;
         }
         if (available > 0) {
@@ -137,15 +142,31 @@ int RenderChain::produce(float* out, int frames, std::uint32_t gen) {
                 discardFrames_ -= std::max(n, 1);
                 continue;
             }
-            const int n =
+            int n =
                 stretcher_->retrieve(out + 2 * produced, std::min(available, frames - produced));
             if (n <= 0)
                 break;
+            if (endReached_) {
+                // The music ends where the heard position reaches its last frame; what the
+                // stretcher gives after that is the silence fed to flush it.
+                const double left = static_cast<double>(musicEnd_) - position_;
+                const int allowed = left <= 0.0 ? 0 : static_cast<int>(std::ceil(left / speed_));
+                if (n >= allowed) {
+                    produced += allowed;
+                    finish(gen);
+                    break;
+                }
+            }
             produced += n;
             position_ = std::min(position_ + n * speed_, static_cast<double>(fedEnd_));
             continue;
         }
-        if (finalSent_ || !feed(gen))
+        if (endReached_) {
+            if (!feedSilence())
+                finish(gen);
+            continue;
+        }
+        if (!feed(gen))
             break;
     }
     return produced;
@@ -162,11 +183,13 @@ bool RenderChain::feed(std::uint32_t gen) {
         feedStartPad();
     }
     if (chunk->endOfStream) {
-        stretcher_->process(scratch_.data(), 0, true);
-        finalSent_ = true;
-        fedEnd_ = chunk->startFrame;
+        endReached_ = true;
+        musicEnd_ = chunk->startFrame;
+        flushFrames_ = 0;
         queue_.pop();
         chunkOffset_ = 0;
+        if (position_ >= static_cast<double>(musicEnd_))
+            finish(gen);
         return true;
     }
     const int wanted = std::clamp(stretcher_->inputWanted(), 1, TempoStretcher::maxBlockFrames);
@@ -181,12 +204,28 @@ bool RenderChain::feed(std::uint32_t gen) {
     return true;
 }
 
+bool RenderChain::feedSilence() {
+    // Told that the input has ended, the stretcher drops what it still holds; silence pushes
+    // the last of the music out instead.
+    if (flushFrames_ > maxFlushFrames)
+        return false;
+    const int n = std::clamp(stretcher_->inputWanted(), 1, TempoStretcher::maxBlockFrames);
+    stretcher_->process(silence_.data(), n, false);
+    flushFrames_ += n;
+    return true;
+}
+
+void RenderChain::finish(std::uint32_t gen) {
+    ended_ = true;
+    position_ = static_cast<double>(endReached_ ? musicEnd_ : fedEnd_);
+    shared_.endedGeneration.store(gen, std::memory_order_release);
+}
+
 void RenderChain::feedStartPad() {
-    std::fill(scratch_.begin(), scratch_.end(), 0.0f);
     int pad = stretcher_->startPadFrames();
     while (pad > 0) {
         const int n = std::min(pad, TempoStretcher::maxBlockFrames);
-        stretcher_->process(scratch_.data(), n, false);
+        stretcher_->process(silence_.data(), n, false);
         pad -= n;
     }
     discardFrames_ = stretcher_->startDelayFrames();

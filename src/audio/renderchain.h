@@ -35,7 +35,9 @@ private:
     int produce(float* out, int frames, std::uint32_t gen);
     // Feeds the stretcher from the queue; false when there is nothing to feed.
     bool feed(std::uint32_t gen);
+    bool feedSilence();
     void feedStartPad();
+    void finish(std::uint32_t gen);
     void applyVolume(float* out, int frames);
 
     ChunkQueue& queue_;
@@ -44,11 +46,15 @@ private:
     Equaliser equaliser_;
     Reverb reverb_;
     std::vector<float> scratch_;
+    const std::vector<float> silence_;
 
     std::uint32_t generation_ = 0xFFFFFFFF;
     bool started_ = false;
-    bool finalSent_ = false;
+    // The decoder's end of the music has been taken from the queue.
+    bool endReached_ = false;
     bool ended_ = false;
+    std::int64_t musicEnd_ = 0;
+    int flushFrames_ = 0;
     int chunkOffset_ = 0;
     int discardFrames_ = 0;
     double speed_ = 1.0;

@@ -84,6 +84,19 @@ Span toneSpan(const std::vector<float>& x, int rate) {
     return span;
 }
 
+Span soundSpan(const std::vector<float>& x) {
+    Span span;
+    const std::size_t frames = x.size() / 2;
+    auto silent = [&x](std::size_t i) { return x[2 * i] == 0.0f && x[2 * i + 1] == 0.0f; };
+    while (span.first < frames && silent(span.first))
+        ++span.first;
+    span.last = frames;
+    while (span.last > span.first && silent(span.last - 1))
+        --span.last;
+    span.found = span.last > span.first;
+    return span;
+}
+
 bool allFinite(const std::vector<float>& x) {
     return std::all_of(x.begin(), x.end(), [](float v) { return std::isfinite(v); });
 }

@@ -22,6 +22,8 @@ struct Span {
     std::size_t frames() const { return last - first; }
 };
 Span toneSpan(const std::vector<float>& interleaved, int rate = 44100);
+// From the first to just after the last sample that is not exactly zero.
+Span soundSpan(const std::vector<float>& interleaved);
 bool allFinite(const std::vector<float>& interleaved);
 
 } // namespace SignalAnalysis

@@ -1,0 +1,212 @@
+#include "audiofixtures.h"
+#include "playerharness.h"
+#include "signalanalysis.h"
+
+#include "audio/audiooutput.h"
+#include "audio/tonesliders.h"
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A 440 Hz tone, a quiet 350 Hz tone for the equaliser, a burst followed by silence for the
+// reverb.
+class Playback : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempFolder;
+        AudioFixtures::writeWav16(tonePath(), AudioFixtures::sine(440.0, 1.2, 0.5f));
+        AudioFixtures::writeWav16(folder_->file(QStringLiteral("bass.wav")),
+                                  AudioFixtures::sine(350.0, 1.0, 0.1f));
+        AudioFixtures::writeWav16(folder_->file(QStringLiteral("short.wav")),
+                                  AudioFixtures::sine(440.0, 0.5, 0.5f));
+        AudioFixtures::writeWav16(
+            folder_->file(QStringLiteral("burst.wav")),
+            AudioFixtures::padded(AudioFixtures::sine(1000.0, 0.2, 0.5f), 0.0, 1.0));
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static QString tonePath() { return folder_->file(QStringLiteral("tone.wav")); }
+    static QString file(const char* name) { return folder_->file(QString::fromLatin1(name)); }
+
+    static TempFolder* folder_;
+};
+TempFolder* Playback::folder_ = nullptr;
+
+double toneRms(const std::vector<float>& out) {
+    const SignalAnalysis::Span span = SignalAnalysis::toneSpan(out);
+    const std::size_t quarter = span.frames() / 4;
+    return SignalAnalysis::rms(out, span.first + quarter, span.last - quarter);
+}
+
+} // namespace
+
+TEST_F(Playback, TempoChangesLengthButNotPitch) {
+    struct Case {
+        double factor;
+        double speed; // 1 + (f - 1) * 1.5
+    };
+    for (const Case c : {Case{1.2, 1.3}, Case{0.802, 0.703}, Case{1.0, 1.0}}) {
+        SCOPED_TRACE(c.factor);
+        PlayerHarness harness;
+        EnginePlayer& player = harness.player();
+        player.dance_name(tonePath());
+        player.dance_tempo(c.factor);
+        const std::vector<float> out = harness.playToEnd();
+
+        // The tone fills the file, so the sound lasts from the first to the last sample that is
+        // not silence.
+        const SignalAnalysis::Span span = SignalAnalysis::soundSpan(out);
+        ASSERT_TRUE(span.found);
+        const double expected = 1.2 / c.speed;
+        EXPECT_NEAR(span.frames() / 44100.0, expected, expected * 0.005);
+        const std::size_t margin = span.frames() / 5;
+        EXPECT_NEAR(SignalAnalysis::frequency(out, span.first + margin, span.last - margin), 440.0,
+                    0.44);
+        EXPECT_NEAR(player.dance_position(), 1.2, 0.001);
+    }
+}
+
+TEST_F(Playback, VolumeAndBassSliderScaleTheOutput) {
+    PlayerHarness harness;
+    EnginePlayer& player = harness.player();
+    ToneSliders tone;
+    player.setToneSliders(&tone);
+
+    player.dance_name(file("short.wav"));
+    const double full = toneRms(harness.playToEnd());
+    player.dance_name(file("short.wav"));
+    player.dance_volume(-780);
+    const double lowered = toneRms(harness.playToEnd());
+    EXPECT_NEAR(lowered / full, 0.80, 0.005);
+
+    player.dance_name(file("bass.wav"));
+    const double flat = toneRms(harness.playToEnd());
+    tone.setValue(ToneSliders::Bass, 0);
+    player.dance_name(file("bass.wav"));
+    const double boosted = toneRms(harness.playToEnd());
+    EXPECT_NEAR(20.0 * std::log10(boosted / flat), 10.0, 1.0);
+}
+
+TEST_F(Playback, ReverbSwitchedOnWhilePlayingIsHeardInTheTail) {
+    PlayerHarness harness;
+    EnginePlayer& player = harness.player();
+    ToneSliders tone; // reverb slider at 20: off
+    player.setToneSliders(&tone);
+    auto tailLevel = [&](bool switchOn) {
+        player.dance_name(file("burst.wav"));
+        harness.startCapture();
+        player.play();
+        if (switchOn) {
+            tone.setValue(ToneSliders::Reverb, 19);
+            player.set_reverb(0);
+        }
+        PlayerHarness::waitFor([&] { return player.is_playing() == 0; });
+        const std::vector<float> out = harness.stopCapture();
+        const SignalAnalysis::Span burst = SignalAnalysis::toneSpan(out);
+        // 50 to 300 ms after the burst, where a dry signal is silent.
+        return SignalAnalysis::rms(out, burst.last + 2205, burst.last + 13230);
+    };
+    EXPECT_LT(tailLevel(false), 1e-4);
+    tone.setValue(ToneSliders::Reverb, 20);
+    EXPECT_GT(tailLevel(true), 1e-3);
+}
+
+TEST_F(Playback, SeekPositionAndStates) {
+    PlayerHarness harness;
+    EnginePlayer& player = harness.player();
+    EXPECT_LT(player.dance_position(), 0.0);
+    EXPECT_LT(player.dance_duration(), 0.0);
+
+    player.dance_name(tonePath());
+    EXPECT_NEAR(player.dance_duration(), 1.2, 1e-9);
+    EXPECT_EQ(player.dance_position(), 0.0);
+    EXPECT_EQ(player.is_playing(), 0); // opening does not start
+
+    player.dance_positionfine(0.5);
+    EXPECT_NEAR(player.dance_position(), 0.6, 1e-9);
+
+    AudioEngine& engine = player.engine();
+    player.play();
+    EXPECT_EQ(player.is_playing(), 1);
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.dance_position() > 0.7; }));
+    engine.pause();
+    EXPECT_EQ(player.is_playing(), 3);
+    // The pause is heard within one buffer; from then on the position stands still.
+    auto waitBuffers = [&engine](int count) {
+        const std::uint64_t target = engine.renders() + static_cast<std::uint64_t>(count);
+        return PlayerHarness::waitFor([&] { return engine.renders() >= target; });
+    };
+    ASSERT_TRUE(waitBuffers(2));
+    const double paused = player.dance_position();
+    ASSERT_TRUE(waitBuffers(3));
+    EXPECT_EQ(player.dance_position(), paused);
+    EXPECT_LT(paused, 1.0);
+
+    player.play();
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.is_playing() == 0; }));
+    EXPECT_NEAR(player.dance_position(), 1.2, 0.001);
+    player.play(); // at the end it stays ended
+    EXPECT_EQ(player.is_playing(), 0);
+
+    // seeking back makes it playable again, and seeking while playing moves at once
+    player.dance_positionfine(0.0);
+    player.play();
+    EXPECT_EQ(player.is_playing(), 1);
+    player.dance_positionfine(0.9);
+    EXPECT_NEAR(player.dance_position(), 1.08, 0.05);
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.is_playing() == 0; }));
+}
+
+TEST_F(Playback, WithoutASoundDeviceTheNullOutputPlaysInRealTime) {
+    class NoDevice : public AudioOutput {
+    public:
+        bool start() override { return false; }
+        void stop() override {}
+        QString description() const override { return {}; }
+    };
+    AudioEngine::Options options;
+    options.deviceFactory = [](RenderTarget&) { return std::make_unique<NoDevice>(); };
+    EnginePlayer player(std::move(options), FormatPermissions::everything());
+    ASSERT_TRUE(player.initialiseDevice());
+    EXPECT_TRUE(player.engine().usingNullOutput());
+
+    player.dance_name(file("short.wav"));
+    const auto start = std::chrono::steady_clock::now();
+    player.play();
+    ASSERT_TRUE(
+        PlayerHarness::waitFor([&] { return player.is_playing() == 0; }, std::chrono::seconds(5)));
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(elapsed, 0.4);
+    EXPECT_NEAR(player.dance_position(), 0.5, 0.001);
+}
+
+TEST_F(Playback, CdTrackFromADiscImage) {
+    AudioModules modules(QStringLiteral(DUNMO_AUDIO_MODULE_DIR));
+    ASSERT_TRUE(modules.loadCore());
+    modules.loadPlugins();
+    ASSERT_NE(modules.permissions().cdReader, nullptr);
+    const QString cue =
+        AudioFixtures::writeCueBin(folder_->path(), {AudioFixtures::sine(440.0, 0.5, 0.5f),
+                                                     AudioFixtures::sine(660.0, 1.0, 0.5f)});
+
+    PlayerHarness harness(modules.permissions());
+    EnginePlayer& player = harness.player();
+    player.disk_drive(cue);
+    player.dance_name(QStringLiteral("2"));
+    EXPECT_NEAR(player.dance_duration(), 1.0, 1e-9);
+    const std::vector<float> out = harness.playToEnd();
+    const SignalAnalysis::Span span = SignalAnalysis::toneSpan(out);
+    EXPECT_NEAR(SignalAnalysis::frequency(out, span.first + 4410, span.last - 4410), 660.0, 0.66);
+
+    player.dance_name(QStringLiteral("3")); // no such track
+    EXPECT_LT(player.dance_duration(), 0.0);
+    player.dance_name(QStringLiteral("cd"));
+    EXPECT_LT(player.dance_duration(), 0.0);
+}
