@@ -8,27 +8,17 @@ qsizetype positionOf(qsizetype start, QStringView text, QStringView find) {
     return text.indexOf(find, start - 1) + 1;
 }
 
-namespace {
-
-// The typed text is upper-cased already; a case-blind search of the stored text gives the same
-// answer as upper-casing it first, without a copy per dance.
-bool containsUpper(QStringView text, QStringView upperFind) {
-    return text.contains(upperFind, Qt::CaseInsensitive);
-}
-
-} // namespace
-
-bool searchMatches(SearchMode mode, QStringView find, QStringView head, const DanceRecord& dance,
-                   QStringView foldedName) {
+bool searchMatches(SearchMode mode, QStringView find, QStringView head, const SearchTexts& dance) {
     switch (mode) {
     case SearchMode::Name:
-        return positionOf(1, foldedName, find) > 0;
+        return positionOf(1, dance.foldedName, find) > 0;
     case SearchMode::Comment:
-        return containsUpper(dance.comment, find);
+        return positionOf(1, dance.upperComment, find) > 0;
     case SearchMode::NameOrComment:
-        return containsUpper(dance.comment, find) || containsUpper(dance.displayName, find);
+        return positionOf(1, dance.upperComment, find) + positionOf(1, dance.upperName, find) > 0;
     case SearchMode::HeadAndTail:
-        return foldedName.startsWith(head) && positionOf(head.size() + 1, foldedName, find) > 0;
+        return dance.foldedName.startsWith(head) &&
+               positionOf(head.size() + 1, dance.foldedName, find) > 0;
     }
     return false;
 }

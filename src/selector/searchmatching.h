@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/dancerecord.h"
-
 #include <QString>
 #include <QStringView>
 
@@ -13,7 +11,14 @@ enum class SearchMode : int { Name = 0, Comment = 1, NameOrComment = 2, HeadAndT
 // head-and-tail search with nothing after the "*" ask for names that go on past the head.
 qsizetype positionOf(qsizetype start, QStringView text, QStringView find);
 
-// One dance against one search. `find` and `head` come upper-cased; `foldedName` is
-// FoldAccents of the dance's display name (computed once per load, not per key stroke).
-bool searchMatches(SearchMode mode, QStringView find, QStringView head, const DanceRecord& dance,
-                   QStringView foldedName);
+// The texts of one dance that a search looks at: its display name folded (FoldAccents) and
+// upper-cased, and its comment upper-cased.
+struct SearchTexts {
+    QStringView foldedName;
+    QStringView upperName;
+    QStringView upperComment;
+};
+
+// One dance against one search; `find` and `head` come upper-cased and are not folded, so an
+// accented letter typed in the box matches nothing in the folded name.
+bool searchMatches(SearchMode mode, QStringView find, QStringView head, const SearchTexts& dance);

@@ -84,16 +84,15 @@ bool SelectorModel::refreshList() {
 void SelectorModel::SearchSelector(const QString& find, SearchMode mode, const QString& head) {
     const QString upperFind = upperCaseCp1252(find);
     const QString upperHead = upperCaseCp1252(head);
-    const bool needsFolding = mode == SearchMode::Name || mode == SearchMode::HeadAndTail;
     entries_.clear();
     std::vector<DanceRecord>& records = database_.records();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const DanceRecord& dance = records[i];
         if (!dance.inSelection)
             continue;
-        const QStringView folded =
-            needsFolding ? QStringView(folded_.keyOf(int(i), dance)) : QStringView();
-        if (searchMatches(mode, upperFind, upperHead, dance, folded))
+        const FoldedNameCache::Keys& keys = folded_.keysOf(int(i), dance);
+        if (searchMatches(mode, upperFind, upperHead,
+                          SearchTexts{keys.folded, keys.upperName, keys.upperComment}))
             entries_.push_back(int(i));
     }
     ShowSelectorFromTop();

@@ -63,8 +63,12 @@ TEST(SearchBoxRules, TabularViewTakesEveryTextButMessages) {
 namespace {
 
 bool matches(SearchMode mode, const char16_t* find, const char16_t* head, const DanceRecord& d) {
+    const QString folded = FoldAccents(d.displayName);
+    const QString name = upperCaseCp1252(d.displayName);
+    const QString comment = upperCaseCp1252(d.comment);
     return searchMatches(mode, upperCaseCp1252(QString::fromUtf16(find)),
-                         upperCaseCp1252(QString::fromUtf16(head)), d, FoldAccents(d.displayName));
+                         upperCaseCp1252(QString::fromUtf16(head)),
+                         SearchTexts{folded, name, comment});
 }
 
 } // namespace
