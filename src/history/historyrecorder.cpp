@@ -132,7 +132,9 @@ bool HistoryRecorder::WriteProgramLog(const PerDatabase<QString>& logFolders,
     block.startTime = programStart_;
     block.database = run_.database ? run_.database() : Database1;
     block.entries = played_.entries();
-    block.finishTime = finishTime;
+    // Before the finish estimate has ever been shown, the evening finished now.
+    block.finishTime =
+        finishTime.isEmpty() ? ProgramTimeText::finishTime(clock_.now().time()) : finishTime;
     // The date of the shutdown, also for an evening that passed midnight.
     QString path, error;
     if (ProgramLog::append(logFolders[block.database], clock_.today(), block, &path, &error))

@@ -92,6 +92,8 @@ public:
     // Appends this run's block to the day's log in the folder of the database open now. Does
     // nothing when no dance was played. Never throws and never asks: a log that cannot be
     // written is reported once (the Prompter's inform) and the shutdown goes on. True when written.
+    // `finishTime` is the Program Finish estimate as shown ("9:45"); when none was ever shown,
+    // the time of the shutdown in the same form.
     bool WriteProgramLog(const PerDatabase<QString>& logFolders, const QString& finishTime);
 
     static QString logFailureMessage(const QString& path, const QString& reason);

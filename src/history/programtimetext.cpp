@@ -7,6 +7,13 @@ QString ProgramTimeText::longTime(const QTime& time) {
     return QLocale::c().toString(time, QStringLiteral("h:mm:ss AP"));
 }
 
+QString ProgramTimeText::finishTime(const QTime& time) {
+    const int hour = time.hour() % 12;
+    return QStringLiteral("%1:%2")
+        .arg(hour == 0 ? 12 : hour)
+        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
 QTime ProgramTimeText::parse(QStringView text) {
     const QString t = text.trimmed().toString().toUpper();
     static const char* const formats[] = {"h:mm:ss AP", "h:mm:ssAP", "h:mm AP",

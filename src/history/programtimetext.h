@@ -10,6 +10,8 @@
 class ProgramTimeText {
 public:
     static QString longTime(const QTime& time);
+    // The finish time as the main window shows it: "9:45", hours 1 to 12, no AM/PM.
+    static QString finishTime(const QTime& time);
     // Reads what longTime writes, and the other ways a time of day is commonly written
     // (24-hour, without seconds, a full ISO date-time). Invalid when none fits.
     static QTime parse(QStringView text);

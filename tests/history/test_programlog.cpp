@@ -35,6 +35,8 @@ TEST(ProgramTime, WrittenTwelveHourWithSecondsAndReadBackInEveryCommonForm) {
         EXPECT_EQ(ProgramTimeText::longTime(c.time), QString::fromLatin1(c.written));
         EXPECT_EQ(ProgramTimeText::parse(QString::fromLatin1(c.written)), c.time);
     }
+    EXPECT_EQ(ProgramTimeText::finishTime(QTime(21, 45)), QStringLiteral("9:45"));
+    EXPECT_EQ(ProgramTimeText::finishTime(QTime(0, 5)), QStringLiteral("12:05"));
     EXPECT_EQ(ProgramTimeText::parse(u"7:32:10 pm"), QTime(19, 32, 10));
     EXPECT_EQ(ProgramTimeText::parse(u"19:32"), QTime(19, 32));
     EXPECT_EQ(ProgramTimeText::parse(u"2024-08-06T19:32:10"), QTime(19, 32, 10));
@@ -111,9 +113,11 @@ TEST_F(ProgramLogTest, AnEveningPastMidnightIsLoggedUnderTheDateOfShutdown) {
     run->choose(QStringLiteral("Anna"));
     run->start(QStringLiteral("Hasapiko"));
     clock.setNow(QDateTime(QDate(2024, 8, 7), QTime(0, 20)));
-    ASSERT_TRUE(run->shutDown(logFolders, QStringLiteral("12:20")));
-    EXPECT_TRUE(log(QStringLiteral("Wednesday_2024_08_07.txt"))
-                    .startsWith("Program start time: 11:50:00 PM\r\n"));
+    // No finish estimate was ever shown: the log takes the time of the shutdown.
+    ASSERT_TRUE(run->shutDown(logFolders, QString()));
+    const QByteArray bytes = log(QStringLiteral("Wednesday_2024_08_07.txt"));
+    EXPECT_TRUE(bytes.startsWith("Program start time: 11:50:00 PM\r\n"));
+    EXPECT_TRUE(bytes.endsWith("Program finish time: 12:20\r\n\r\n"));
     EXPECT_FALSE(folder.exists(QStringLiteral("logs1/") + kTuesday));
 }
 
