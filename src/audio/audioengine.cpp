@@ -8,6 +8,7 @@
 #include "audio/portaudiooutput.h"
 #include "audio/renderchain.h"
 
+#include <QDebug>
 #include <QtGlobal>
 #include <algorithm>
 

@@ -7,12 +7,38 @@
 #include <portaudio.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // The callback should be asked often enough that a change is heard within one buffer, and the
 // device should hold enough to cover a busy desktop's scheduling hiccups.
 constexpr unsigned long framesPerBuffer = 1024;
 constexpr double minimumLatencySeconds = 0.1;
+// The sound systems under PortAudio report every device they probe and fail to find on the
+// standard error, a screenful on a machine without sound; not knowing a device is handled here.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 } // namespace
 
 PortAudioOutput::PortAudioOutput(RenderTarget& target) : target_(target) {}
@@ -24,6 +50,7 @@ PortAudioOutput::~PortAudioOutput() {
 bool PortAudioOutput::start() {
     if (stream_)
         return true;
+    QuietStandardError quiet;
     if (!initialised_) {
         // Initialising again rescans the devices, so a speaker plugged in meanwhile is found.
         if (Pa_Initialize() != paNoError)

@@ -187,6 +187,15 @@ TEST_F(Playback, WithoutASoundDeviceTheNullOutputPlaysInRealTime) {
     EXPECT_NEAR(player.dance_position(), 0.5, 0.001);
 }
 
+TEST_F(Playback, TheDefaultOutputOpensAndReopens) {
+    // The sound device where there is one, the null output where there is none.
+    EnginePlayer player(AudioEngine::Options{}, FormatPermissions::everything());
+    ASSERT_TRUE(player.initialiseDevice());
+    EXPECT_FALSE(player.engine().outputDescription().isEmpty());
+    EXPECT_TRUE(player.reopenDevice());
+    EXPECT_TRUE(player.engine().outputOpen());
+}
+
 TEST_F(Playback, CdTrackFromADiscImage) {
     AudioModules modules(QStringLiteral(DUNMO_AUDIO_MODULE_DIR));
     ASSERT_TRUE(modules.loadCore());
