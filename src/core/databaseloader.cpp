@@ -359,7 +359,11 @@ void DatabaseLoader::nameNamelessRecords() {
         QString name = nameFromFile(r.fileName);
         bool excessive = false;
         while (db_.FindDance(name) < count) {
-            const DuplicateTag split = DanceDatabase::SplitDuplicateTag(name);
+            DuplicateTag split = DanceDatabase::SplitDuplicateTag(name);
+            // A bare tag ("#01") has an empty base and counts as untagged; numbering on from 0
+            // would make "#01" again and never end.
+            if (split.base.isEmpty() && endsWithTwoDigitTag(name) && name.size() == 3)
+                split.tag = name.mid(1).toInt();
             if (split.tag + 1 > 99) {
                 db_.notice_.smallMsgBoxOn(QStringLiteral("You have ") + QString::number(split.tag) +
                                               QStringLiteral(" duplicate tags for ") + split.base +

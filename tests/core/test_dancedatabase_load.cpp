@@ -154,6 +154,13 @@ TEST_F(DanceDatabaseTest, NamesNamelessRecordsFromTheirFileInOrder) {
     }
 }
 
+TEST_F(DanceDatabaseTest, NamelessRecordWithoutBaseNameCountsOnFromABareTag) {
+    // A file named ".mp3" gives an empty name, taken by the record itself; "#01" is taken too.
+    writeDb({danceLine(QString(), QStringLiteral(".mp3")), danceLine(QStringLiteral("#01"))});
+    load(true);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("#01"), QStringLiteral("#02")}));
+}
+
 TEST_F(DanceDatabaseTest, NamelessRecordWithAHundredDuplicatesIsSkipped) {
     QList<QByteArray> lines{danceLine(QString(), QStringLiteral("Hora.mp3")),
                             danceLine(QStringLiteral("Hora"))};
