@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <cmath>
 
-AccentGrid AccentGrid::fromControls(double textAreaLeft, double textAreaWidth,
-                                    double upperLabelTop, double upperLabelHeight,
-                                    double lowerLabelTop, double lowerLabelHeight) {
+AccentGrid AccentGrid::fromControls(double textAreaLeft, double textAreaWidth, double upperLabelTop,
+                                    double upperLabelHeight, double lowerLabelTop,
+                                    double lowerLabelHeight) {
     AccentGrid grid;
     grid.left = textAreaLeft;
     grid.right = textAreaLeft + textAreaWidth + 1;
@@ -29,7 +29,9 @@ std::optional<QChar> AccentGrid::characterAt(double x, double y) const {
     return rows[row][column];
 }
 
-QString accentedHelpTitle() { return QStringLiteral("DunmoPlayer -- Accented Character Entry"); }
+QString accentedHelpTitle() {
+    return QStringLiteral("DunmoPlayer -- Accented Character Entry");
+}
 
 QString accentedHelpText() {
     return QStringList{

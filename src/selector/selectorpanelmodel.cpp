@@ -82,28 +82,23 @@ void SelectorPanelModel::MouseWheelDetected(int direction) {
         selector_.setScrollPosition(*target);
 }
 
-void SelectorPanelModel::dropOnRows(const DragPayload& payload) {
-    if (payload.caption == DragPayload::placeholderCaption())
+void SelectorPanelModel::dropOnRows(DropSource source, int row, const QString& text) {
+    if (text == placeholderText())
         return;
-    if (payload.sourceTag == DragPayload::queueTag()) {
-        actions_.removeQueueEntry(payload.sourcePosition);
-    } else if (payload.sourceTag == DragPayload::playlistEditorTag()) {
-        const int size = int(actions_.playlistEntries().size());
-        if (payload.sourcePosition >= 0 && payload.sourcePosition < size)
-            actions_.removePlaylistEntry(payload.sourcePosition);
-    } else if (payload.sourceTag == DragPayload::holderTag()) {
-        actions_.removeHolderEntry(payload.sourcePosition);
+    switch (source) {
+    case DropSource::Queue:
+        actions_.removeQueueEntry(row);
+        break;
+    case DropSource::Holder:
+        actions_.removeHolderEntry(row);
+        break;
+    case DropSource::Playlist:
+        if (row >= 0 && row < actions_.playlistEntries().size())
+            actions_.removePlaylistEntry(row);
+        break;
+    case DropSource::Other:
+        break;
     }
     selector_.requestSearchFocus();
     profile_.ShowProgramProfile();
-}
-
-DragPayload SelectorPanelModel::dragPayloadOf(int row) const {
-    const SelectorRow shown = selector_.row(row);
-    DragPayload payload;
-    payload.sourceTag = DragPayload::selectorTag();
-    payload.sourcePosition = shown.entry;
-    payload.caption = shown.blank ? DragPayload::placeholderCaption() : shown.caption;
-    payload.colourCode = shown.colourCode;
-    return payload;
 }

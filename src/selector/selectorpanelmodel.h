@@ -1,7 +1,6 @@
 #pragma once
 
 #include "selector/danceinfo.h"
-#include "selector/dragpayload.h"
 
 #include <QObject>
 #include <optional>
@@ -36,9 +35,13 @@ public:
     void MouseWheelDetected(int direction);
     int wheelRows() const;
 
-    // A drop on the rows takes the entry out of the list it came from.
-    void dropOnRows(const DragPayload& payload);
-    DragPayload dragPayloadOf(int row) const;
+    // Where a row dropped on the Selector came from. Rows of the Program queue, the Holder and
+    // the playlist being edited are taken out of their list; others are ignored.
+    enum class DropSource { Queue, Holder, Playlist, Other };
+    // A drag whose text is this placeholder carries nothing.
+    static QString placeholderText() { return QStringLiteral("    * * * * * * *"); }
+    // row: the entry's row (queue, Holder) or position (playlist) in its list.
+    void dropOnRows(DropSource source, int row, const QString& text);
 
 private:
     SelectorModel& selector_;

@@ -64,22 +64,19 @@ TEST_F(SelectorPanelTest, NameClickTellsTheEditorWhereTheDanceStands) {
 TEST_F(SelectorPanelTest, DropsRemoveFromTheirSourceList) {
     loadNumbered(3);
     actions.playlist = {QStringLiteral("a"), QStringLiteral("b")};
-    auto drop = [&](const QString& tag, int position, QString caption = QStringLiteral("x")) {
-        panel.dropOnRows(DragPayload{tag, position, caption, 1});
+    using Source = SelectorPanelModel::DropSource;
+    auto drop = [&](Source source, int row, QString text = QStringLiteral("x")) {
+        panel.dropOnRows(source, row, text);
     };
-    drop(QStringLiteral("playlist"), 4);
-    drop(QStringLiteral("Holder"), 2);
-    drop(QStringLiteral("preplay"), 1);
-    drop(QStringLiteral("preplay"), 2); // beyond the playlist
-    drop(QStringLiteral("Holder"), 3, DragPayload::placeholderCaption());
+    drop(Source::Queue, 4);
+    drop(Source::Holder, 2);
+    drop(Source::Playlist, 1);
+    drop(Source::Playlist, 2); // beyond the playlist
+    drop(Source::Holder, 3, SelectorPanelModel::placeholderText());
+    drop(Source::Other, 0);
     EXPECT_EQ(actions.removedFromQueue, QList<int>({4}));
     EXPECT_EQ(actions.removedFromHolder, QList<int>({2}));
     EXPECT_EQ(actions.removedFromPlaylist, QList<int>({1}));
-
-    // A payload survives its trip through the clipboard format.
-    const DragPayload payload{QStringLiteral("Holder"), 7, QStringLiteral(u"Zoë"), 3};
-    EXPECT_EQ(DragPayload::decode(payload.encode()), payload);
-    EXPECT_FALSE(DragPayload::decode(QByteArray("\x01", 1)).has_value());
 }
 
 TEST_F(SelectorPanelTest, WheelStepsSlowDownNearTheEnds) {
