@@ -1,0 +1,97 @@
+#include "core/setupinputrules.h"
+
+#include "core/recordline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SetupInputRules {
+
+double leadingNumber(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    bool seenDigit = false;
+    bool seenPoint = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9')
+            seenDigit = true;
+        else if (c == u'.' && !seenPoint)
+            seenPoint = true;
+        else
+            break;
+    }
+    if (!seenDigit)
+        return 0;
+    return text.mid(start, i - start).toString().toDouble();
+}
+
+namespace {
+Clamped clampTo(const QString& text, double low, double high) {
+    const double value = leadingNumber(text);
+    if (value > high)
+        return {decimalText(high), high};
+    if (value < low)
+        return {decimalText(low), low};
+    return {text, value};
+}
+} // namespace
+
+Clamped pause(const QString& text) {
+    return clampTo(text, 0, 50);
+}
+
+// A negative teaser time would make a timer fire at once or never; 0 is the sound floor.
+Clamped teaserSeconds(const QString& text) {
+    return clampTo(text, 0, 50);
+}
+
+Weeks recentlyTaughtWeeks(const QString& text) {
+    if (text.isEmpty())
+        return {text, 0};
+    const int weeks = int(std::clamp(std::trunc(leadingNumber(text)), 0.0, 99.0));
+    return {QString::number(weeks), weeks};
+}
+
+Wheel wheelAmount(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {false, text, {}};
+    const auto value = parseDecimal(trimmed);
+    if (!value || !std::isfinite(*value))
+        return {false, text, {}};
+    if (*value > 999)
+        return {true, QStringLiteral("999"), QStringLiteral("999")};
+    if (*value < 2)
+        return {true, QStringLiteral("2"), QStringLiteral("2")};
+    return {true, text, trimmed};
+}
+
+bool isIllegalInProgrammerName(QChar c) {
+    return QStringView(u"\\/|:<>*?\"").contains(c);
+}
+
+QString illegalProgrammerCharacterMessage(QChar c) {
+    return QStringLiteral("'") + c +
+           QStringLiteral("' is an illegal character for Programmer name - ignored");
+}
+
+QString withoutDoubleQuotes(const QString& text) {
+    QString out = text;
+    out.remove(QLatin1Char('"'));
+    return out;
+}
+
+QString pauseBoxText(const QString& stored) {
+    return decimalText(leadingNumber(stored));
+}
+
+QString decimalText(double value) {
+    return RecordLineWriter::formatNumber(value);
+}
+
+} // namespace SetupInputRules
