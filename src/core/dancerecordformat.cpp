@@ -2,9 +2,9 @@
 
 #include "core/cp1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -145,59 +145,96 @@ QString decodeText(QByteArrayView v) {
     return text;
 }
 
-void appendText(QByteArray& out, const QString& text) {
-    out.append('"');
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u == '"')
-            out.append(DanceRecordFormat::kStoredQuote);
-        else if (u == '\r' || u == '\n')
-            out.append(' ');
-        else if (u < 0x80)
-            out.append(char(u));
-        else {
+// The writers below put characters straight into memory the caller has reserved; a record line
+// is written once per dance on every save, so no per-character bookkeeping.
+char* putText(char* p, const QString& text) {
+    *p++ = '"';
+    const QChar* chars = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = chars[i].unicode();
+        if (u < 0x80 && u != '"' && u != '\r' && u != '\n') {
+            *p++ = char(u);
+        } else if (u == '"') {
+            *p++ = DanceRecordFormat::kStoredQuote;
+        } else if (u == '\r' || u == '\n') {
+            *p++ = ' ';
+        } else {
             const int byte = Cp1252::fromUnicode(u);
             // A surrogate pair is one character and gets one "?": skip its low half.
-            if (byte < 0 && ch.isLowSurrogate())
+            if (byte < 0 && QChar::isLowSurrogate(u) && i > 0 && chars[i - 1].isHighSurrogate())
                 continue;
-            out.append(byte < 0 ? '?' : char(byte));
+            *p++ = byte < 0 ? '?' : char(byte);
         }
     }
-    out.append('"');
+    *p++ = '"';
+    *p++ = ',';
+    return p;
 }
 
-void appendNumber(QByteArray& out, double value) {
+// Room for the longest fixed form of any finite double, sign and point included.
+constexpr int kNumberRoom = 330;
+
+char* putNumber(char* p, double value) {
     if (!std::isfinite(value) || value == 0) {
-        out.append('0');
-        return;
+        *p++ = '0';
+    } else {
+        // The shortest fixed form that reads back to the same value.
+        const auto result = std::to_chars(p, p + kNumberRoom, value, std::chars_format::fixed);
+        if (result.ec == std::errc())
+            p = result.ptr;
+        else
+            *p++ = '0';
     }
-    // The shortest fixed form that reads back to the same value.
-    char buf[400];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (result.ec != std::errc()) {
-        out.append('0');
-        return;
-    }
-    out.append(buf, result.ptr - buf);
+    *p++ = ',';
+    return p;
 }
 
-void appendInteger(QByteArray& out, long value) {
-    char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, result.ptr - buf);
+char* putInteger(char* p, long value) {
+    p = std::to_chars(p, p + 24, value).ptr;
+    *p++ = ',';
+    return p;
 }
 
-void appendDate(QByteArray& out, QDate date) {
-    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-        date = DanceRecord::neverDate();
-    char buf[13];
-    std::snprintf(buf, sizeof buf, "#%04d-%02d-%02d#", date.year(), date.month(), date.day());
-    out.append(buf, 12);
+char* putDigits(char* p, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return p + width;
+}
+
+char* putDate(char* p, QDate date) {
+    int y = 0, m = 0, d = 0;
+    if (date.isValid())
+        date.getDate(&y, &m, &d);
+    if (y < 1 || y > 9999)
+        DanceRecord::neverDate().getDate(&y, &m, &d);
+    *p++ = '#';
+    p = putDigits(p, y, 4);
+    *p++ = '-';
+    p = putDigits(p, m, 2);
+    *p++ = '-';
+    p = putDigits(p, d, 2);
+    *p++ = '#';
+    *p++ = ',';
+    return p;
 }
 
 } // namespace
 
-bool DanceRecordFormat::parse(QByteArrayView line, DanceRecord& r) {
+QString TextPool::text(QByteArrayView bytes) {
+    const std::string_view key(bytes.data(), std::size_t(bytes.size()));
+    const auto found = texts_.find(key);
+    if (found != texts_.end())
+        return found->second;
+    QString text = decodeText(bytes);
+    texts_.emplace(key, text);
+    distinct_.push_back(text);
+    return text;
+}
+
+bool DanceRecordFormat::parse(QByteArrayView line, DanceRecord& r, RecordTextPools* pools) {
     FieldCursor cursor(line);
     QByteArrayView f[18];
     for (auto& field : f) {
@@ -209,9 +246,9 @@ bool DanceRecordFormat::parse(QByteArrayView line, DanceRecord& r) {
         return false;
     r = DanceRecord();
     r.fileName = decodeText(f[0]);
-    r.folder = decodeText(f[1]);
-    r.country = decodeText(f[5]);
-    r.choreographer = decodeText(f[10]);
+    r.folder = pools ? pools->folders.text(f[1]) : decodeText(f[1]);
+    r.country = pools ? pools->countries.text(f[5]) : decodeText(f[5]);
+    r.choreographer = pools ? pools->choreographers.text(f[10]) : decodeText(f[10]);
     r.comment = decodeText(f[16]);
     r.displayName = decodeText(f[17]);
     return parseDouble(f[2], r.speedFactor) && parseInteger(f[3], r.volumeAdjust) &&
@@ -223,41 +260,33 @@ bool DanceRecordFormat::parse(QByteArrayView line, DanceRecord& r) {
 }
 
 void DanceRecordFormat::append(const DanceRecord& r, QByteArray& out) {
-    appendText(out, r.fileName);
-    out.append(',');
-    appendText(out, r.folder);
-    out.append(',');
-    appendNumber(out, r.speedFactor);
-    out.append(',');
-    appendInteger(out, r.volumeAdjust);
-    out.append(',');
-    appendNumber(out, r.durationSeconds);
-    out.append(',');
-    appendText(out, r.country);
-    out.append(',');
-    appendInteger(out, r.complexity);
-    out.append(',');
-    appendInteger(out, r.danceType);
-    out.append(',');
-    appendInteger(out, r.energy);
-    out.append(',');
-    appendDate(out, r.lastPlayed);
-    out.append(',');
-    appendText(out, r.choreographer);
-    out.append(',');
-    appendInteger(out, r.yearReleased);
-    out.append(',');
-    appendInteger(out, r.style);
-    out.append(',');
-    appendDate(out, r.lastTaught);
-    out.append(',');
-    appendInteger(out, r.repertoireFlags);
-    out.append(',');
-    appendInteger(out, r.preferred);
-    out.append(',');
-    appendText(out, r.comment);
-    out.append(',');
-    appendText(out, r.displayName);
+    const qsizetype room = r.fileName.size() + r.folder.size() + r.country.size() +
+                           r.choreographer.size() + r.comment.size() + r.displayName.size() +
+                           2 * kNumberRoom + 200;
+    const qsizetype start = out.size();
+    if (out.capacity() < start + room)
+        out.reserve(std::max(start + room, out.capacity() * 2));
+    out.resize(start + room);
+    char* p = out.data() + start;
+    p = putText(p, r.fileName);
+    p = putText(p, r.folder);
+    p = putNumber(p, r.speedFactor);
+    p = putInteger(p, r.volumeAdjust);
+    p = putNumber(p, r.durationSeconds);
+    p = putText(p, r.country);
+    p = putInteger(p, r.complexity);
+    p = putInteger(p, r.danceType);
+    p = putInteger(p, r.energy);
+    p = putDate(p, r.lastPlayed);
+    p = putText(p, r.choreographer);
+    p = putInteger(p, r.yearReleased);
+    p = putInteger(p, r.style);
+    p = putDate(p, r.lastTaught);
+    p = putInteger(p, r.repertoireFlags);
+    p = putInteger(p, r.preferred);
+    p = putText(p, r.comment);
+    p = putText(p, r.displayName);
+    out.resize(p - out.constData() - 1); // without the separator after the last field
 }
 
 QByteArray DanceRecordFormat::format(const DanceRecord& record) {

@@ -283,12 +283,10 @@ LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines,
     records.clear();
     records.reserve(lines.size() + std::size_t(std::max(0, db_.dancesBeingAdded_)) + 100);
     const DatabaseCollation& collation = db_.collation_;
-    // Names reach the lists only once the whole file has been read.
-    QStringList droppedNames;
-
+    RecordTextPools pools;
     for (const QByteArrayView line : lines) {
         DanceRecord r;
-        if (!DanceRecordFormat::parse(line, r)) {
+        if (!DanceRecordFormat::parse(line, r, &pools)) {
             records.clear();
             if (!fromBackup)
                 return unusable(true);
@@ -300,23 +298,18 @@ LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines,
         if (!disorder_ && haveKept_ && collation.compare(r.displayName, previousKeptName_) < 0 &&
             r.displayName.toLower() != previousKeptName_.toLower())
             disorder_ = true;
-        if (dropWithoutFile(r)) {
-            droppedNames << r.country << r.choreographer;
+        if (dropWithoutFile(r))
             continue;
-        }
         r.playedThisSession = playedNames_.contains(r.displayName);
         records.push_back(std::move(r));
         previousKeptName_ = records.back().displayName;
         haveKept_ = true;
     }
-    for (const DanceRecord& r : records) {
-        db_.addCountry(r.country);
-        db_.addChoreographer(r.choreographer);
-    }
-    for (qsizetype k = 0; k + 1 < droppedNames.size(); k += 2) {
-        db_.addCountry(droppedNames[k]);
-        db_.addChoreographer(droppedNames[k + 1]);
-    }
+    // Names reach the lists only once the whole file has been read, each distinct one once.
+    for (const QString& country : pools.countries.distinct())
+        db_.addCountry(trimmedBlanks(country));
+    for (const QString& choreographer : pools.choreographers.distinct())
+        db_.addChoreographer(trimmedBlanks(choreographer));
 
     if (!droppedReport_.isEmpty()) {
         const ProblemReport report(db_.folder_, db_.clock_);
