@@ -1,0 +1,477 @@
+#include "queue/sequencer.h"
+
+#include "audio/bassplayer.h"
+#include "core/dancedatabase.h"
+#include "core/noticeframe.h"
+#include "core/prompter.h"
+#include "queue/playbackrecorder.h"
+#include "queue/playedearliermodel.h"
+#include "queue/programqueue.h"
+#include "queue/queueentry.h"
+#include "queue/queueentrydances.h"
+#include "queue/sequencerhost.h"
+
+#include <chrono>
+#include <exception>
+
+using namespace std::chrono_literals;
+
+const QString Sequencer::notAllowedFirstSuffix =
+    QStringLiteral(" is not allowed as first entry in the queue");
+const QString Sequencer::showMessageEnding = QStringLiteral("     .");
+
+Sequencer::Sequencer(PlaybackContext context, const PlayedEarlierModel& playedEarlier,
+                     QObject* parent)
+    : QObject(parent), context_(std::move(context)), playedEarlier_(playedEarlier),
+      pauseBox_(controls_, context_.settings), tempoVolume_(context_, controls_, nowPlaying_),
+      starter_(context_, nowPlaying_, controls_, tempoVolume_),
+      progressTick_(context_.clock,
+                    [this] { guarded("ProgressTick", [this] { progress_.ProgressTick(); }); }),
+      endCheck_(context_.clock, [this] { guarded("end check", [this] { endCheck(); }); }),
+      pauseTimer_(context_.clock, [this] { guarded("pause", [this] { pauseTimerFired(); }); }),
+      pausedTick_(context_.clock, [this] { guarded("paused tick", [this] { pausedTick(); }); }),
+      delayTimer_(context_.clock, [this] { guarded("delay", [this] { delayFired(); }); }),
+      teaserPlay_(context_.clock, [this] { guarded("teaser", [this] { teaserPlayFired(); }); }),
+      teaserHoldOff_(context_.clock,
+                     [this] { guarded("teaser hold-off", [this] { teaserHoldOffFired(); }); }),
+      progress_(context_, controls_, times_, nowPlaying_, pauseTimer_, delayTimer_, teaserHoldOff_),
+      finish_(context_, controls_, times_) {
+    context_.player.setControls(&controls_);
+    progressTick_.setInterval(100ms);
+    endCheck_.setInterval(1s);
+    pausedTick_.setInterval(1s);
+    connect(&pauseBox_, &PauseTimeBox::pauseChanged, this, [this](double seconds) {
+        pauseTimer_.setIntervalSeconds(seconds);
+        context_.host.pauseTimeChanged(seconds);
+    });
+    connect(&playedEarlier_, &PlayedEarlierModel::editTicked, this,
+            [this] { firstEntryRuleLifted_ = true; });
+}
+
+Sequencer::~Sequencer() {
+    context_.player.setControls(nullptr);
+}
+
+Sequencer::State Sequencer::state() const {
+    if (delayTimer_.enabled())
+        return State::DelayedStart;
+    if (teaserHoldOff_.enabled())
+        return State::TeaserHoldOff;
+    if (teaserPlay_.enabled())
+        return State::TeaserSnippet;
+    if (controls_.unPauseShown())
+        return controls_.stoppedShown() ? State::Stopped : State::Paused;
+    if (controls_.stoppedShown())
+        return State::Stopped;
+    if (sequencingActive_ && nowPlaying_.queuingUp())
+        return State::QueuingUp;
+    const int playerState = context_.player.is_playing();
+    if (sequencingActive_ &&
+        (playerState == bassplayer::Playing || playerState == bassplayer::Paused))
+        return State::Playing;
+    return State::Idle;
+}
+
+void Sequencer::guarded(const char* operation, const std::function<void()>& body) {
+    if (terminated_)
+        return;
+    ++depth_;
+    QString failure;
+    try {
+        body();
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    --depth_;
+    if (!failure.isNull()) {
+        // The operation ends here; the timers and the queue go on, and the user is told.
+        try {
+            context_.notice.smallMsgBoxOn(
+                QString::fromLatin1(operation) + QStringLiteral(" failed: ") + failure, true);
+        } catch (...) {
+        }
+    }
+    if (depth_ == 0)
+        emitStateIfChanged();
+}
+
+void Sequencer::emitStateIfChanged() {
+    const State now = state();
+    if (now == lastState_)
+        return;
+    lastState_ = now;
+    Q_EMIT stateChanged();
+}
+
+void Sequencer::start() {
+    endCheck_.setEnabled(true);
+    databaseOpened();
+}
+
+void Sequencer::databaseOpened() {
+    pauseBox_.loadFromSettings();
+    const Settings& s = context_.settings;
+    nowPlaying_.setInfoLabel(s.forOpenDatabase(s.showCountryWhilePlaying)
+                                 ? NowPlayingModel::fromLabel
+                                 : NowPlayingModel::byLabel);
+}
+
+int Sequencer::findDance(const QString& text) const {
+    if (text.trimmed().isEmpty())
+        return -1;
+    const int index = context_.database.FindDance(text);
+    return index >= 0 && index < context_.database.count() ? index : -1;
+}
+
+bool Sequencer::startsAsStop(const QString& text) const {
+    return text == QueueTexts::stop || text == QueueTexts::announcements ||
+           text.startsWith(QueueTexts::showPrefix);
+}
+
+void Sequencer::setNowPlaying(const QString& text) {
+    if (text == nowPlaying_.text())
+        return;
+    QString shown = text;
+    if (text.startsWith(QueueTexts::showPrefix)) {
+        shown = text.mid(QueueTexts::showPrefix.size()) + showMessageEnding;
+        nowPlaying_.setShowMessage(shown);
+        pauseBox_.putAside();
+    } else {
+        pauseBox_.putBack();
+    }
+    nowPlaying_.setText(shown);
+    if (shown == QueueTexts::teaser || shown.startsWith(QueueTexts::stop) ||
+        shown.endsWith(showMessageEnding))
+        nowPlayingSpecial_ = true;
+}
+
+void Sequencer::resume() {
+    controls_.setPauseButtonCaption(PlayerControlsModel::pauseCaption);
+    context_.player.play();
+    sequencingActive_ = true;
+    controls_.setStoppedShown(false);
+    endCheck_.setEnabled(true);
+    pausedTick_.setEnabled(false);
+}
+
+void Sequencer::Play(bool returnFocus) {
+    guarded("Play", [&] {
+        context_.host.RefreshDanceHallDisplay();
+        if (!context_.queue.row(0).isBlank() || !nowPlaying_.text().isEmpty())
+            PlayCommand(returnFocus);
+    });
+}
+
+void Sequencer::PlayCommand(bool returnFocus) {
+    guarded("Play", [&] {
+        ProgramQueue& queue = context_.queue;
+        SequencerHost& host = context_.host;
+        nowPlayingSpecial_ = false;
+        // Play during the countdown starts the queued-up entry now; it counts as played like
+        // any start, dates and marks included.
+        if (pauseTimer_.enabled())
+            recordStart(nowPlaying_.text(), true);
+
+        const QString& first = queue.row(0).text;
+        if (!firstEntryRuleLifted_ && (playedEarlier_.rowBlank(0) || playedEarlier_.rowBlank(1)) &&
+            startsAsStop(first)) {
+            context_.prompter.inform(first + notAllowedFirstSuffix);
+            return;
+        }
+        if (controls_.unPauseShown())
+            resume();
+        const QString text = nowPlaying_.text();
+        if (text == QueueTexts::stop || text == QueueTexts::announcements) {
+            Next();
+            if (host.displayShown())
+                host.RefreshDanceHallDisplay();
+            host.ShowProgramProfile();
+            return;
+        }
+        controls_.setStoppedShown(false);
+        nowPlaying_.setShowMessage(QString());
+        pauseTimer_.setEnabled(false);
+        teaserPlay_.setEnabled(false);
+        teaserHoldOff_.setEnabled(false);
+        controls_.setTeaserShown(false);
+        if (!host.restoringRun() && started_.isEmpty())
+            context_.recorder.AppendJournalHeader();
+        nowPlaying_.setInfoLine(NowPlayingModel::queuingDanceInfo);
+
+        if (!text.isEmpty()) {
+            const int index = findDance(text);
+            const bool cdTrack = text.startsWith(DanceStarter::cdTrackPrefix.trimmed());
+            if (cdTrack || index >= 0) {
+                DanceStarter::Outcome outcome = DanceStarter::Outcome::Started;
+                try {
+                    outcome = startDance(cdTrack ? -1 : index);
+                } catch (const std::exception& e) {
+                    reportStartFailure(text, e.what());
+                } catch (...) {
+                    reportStartFailure(text, "unknown error");
+                }
+                if (outcome == DanceStarter::Outcome::Terminated)
+                    return;
+                if (!cdTrack)
+                    host.followTabStops(index);
+            }
+        } else {
+            StartNextEntry();
+            if (terminated_)
+                return;
+        }
+        sequencingActive_ = true;
+        progressTick_.setEnabled(true);
+        if (host.displayShown())
+            host.RefreshDanceHallDisplay();
+        host.ShowProgramProfile();
+        if (returnFocus)
+            host.focusSearchBox();
+        pauseTimer_.setIntervalSeconds(controls_.pauseSeconds());
+        if (queue.row(0).text == nowPlaying_.text() && times_.totalText() == controls_.pauseText())
+            queue.move_up_queue(0);
+    });
+}
+
+void Sequencer::Stop(bool returnFocus) {
+    guarded("Stop", [&] {
+        StopCommand();
+        if (returnFocus)
+            context_.host.focusSearchBox();
+    });
+}
+
+void Sequencer::StopCommand() {
+    guarded("Stop", [&] {
+        if (controls_.unPauseShown())
+            resume();
+        const bool teaserRunning = teaserPlay_.enabled() || teaserHoldOff_.enabled();
+        if (controls_.unPauseShown() || !(sequencingActive_ || teaserRunning))
+            return;
+        bassplayer& player = context_.player;
+        if (nowPlaying_.text() == QueueTexts::stop)
+            setNowPlaying(context_.queue.row(1).text);
+        pauseTimer_.setEnabled(false);
+        // Only an entry that was queued up and never started counts as played here; the dance
+        // that has just ended was recorded when it started.
+        if (player.is_playing() != bassplayer::Playing && nowPlaying_.queuingUp()) {
+            recordStart(nowPlaying_.text(), true);
+            context_.host.focusSearchBox();
+        }
+        teaserPlay_.setEnabled(false);
+        teaserHoldOff_.setEnabled(false);
+        delayTimer_.setEnabled(false);
+        controls_.setStoppedShown(false);
+        controls_.setTeaserShown(false);
+        nowPlaying_.setShowMessage(QString());
+        controls_.setPauseEnabled(true);
+        controls_.setPlayEnabled(true);
+        sequencingActive_ = false;
+        player.stopdance(nowPlaying_.queuingUp());
+        if (!teaserPlay_.enabled() && !teaserHoldOff_.enabled())
+            controls_.setStoppedShown(true);
+        controls_.setPauseButtonCaption(PlayerControlsModel::unPauseCaption);
+    });
+}
+
+void Sequencer::Pause() {
+    guarded("Pause", [&] {
+        if (teaserHoldOff_.enabled())
+            return;
+        bassplayer& player = context_.player;
+        if (controls_.unPauseShown()) {
+            resume();
+        } else if (controls_.stoppedShown()) {
+            controls_.setStoppedShown(false);
+            player.play();
+            endCheck_.setEnabled(true);
+            pausedTick_.setEnabled(false);
+            sequencingActive_ = true;
+        } else if (player.is_playing() == bassplayer::Playing) {
+            controls_.setPauseButtonCaption(PlayerControlsModel::unPauseCaption);
+            player.pause(true);
+            endCheck_.setEnabled(false);
+            pausedTick_.setEnabled(true);
+        }
+        context_.host.focusSearchBox();
+    });
+}
+
+void Sequencer::Next() {
+    guarded("Next", [&] {
+        ProgramQueue& queue = context_.queue;
+        SequencerHost& host = context_.host;
+        host.RefreshDanceHallDisplay();
+        // While a show message is up the display shows it instead of Now Playing: Next then
+        // carries on as Play does.
+        if (!nowPlaying_.showMessage().trimmed().isEmpty()) {
+            Play();
+            host.RefreshDanceHallDisplay();
+            return;
+        }
+        if (controls_.unPauseShown())
+            resume();
+        if (queue.row(0).text.startsWith(QueueTexts::showPrefix)) {
+            context_.player.dance_positionfine(3898.0 / PlayerControlsModel::kMarkerMax);
+            if (controls_.stoppedShown())
+                Play();
+            return;
+        }
+        if (!queue.isEmpty()) {
+            teaserPlay_.setEnabled(false);
+            teaserHoldOff_.setEnabled(false);
+            delayTimer_.setEnabled(false);
+            controls_.setStoppedShown(false);
+            controls_.setTeaserShown(false);
+            nowPlaying_.setShowMessage(QString());
+            controls_.setPauseEnabled(true);
+            const QString first = queue.row(0).text;
+            const bool more = !queue.row(1).isBlank();
+            if (startsAsStop(first) && more) {
+                queue.move_up_queue(0);
+                setNowPlaying(QString());
+                Play();
+                StopCommand();
+            } else if (startsAsStop(first)) {
+                queue.move_up_queue(0);
+                setNowPlaying(QString());
+                nowPlaying_.setInfoLine(QString());
+                StopCommand();
+            } else if (first == QueueTexts::teaser && !more) {
+                // A teaser with nothing to tease waits for a dance behind it.
+            } else {
+                setNowPlaying(QString());
+                Play();
+            }
+        }
+        host.focusSearchBox();
+        host.checkDisplayNotHidden();
+    });
+}
+
+void Sequencer::Prev() {
+    guarded("Prev", [&] {
+        bassplayer& player = context_.player;
+        if (controls_.unPauseShown())
+            resume();
+        teaserPlay_.setEnabled(false);
+        teaserHoldOff_.setEnabled(false);
+        delayTimer_.setEnabled(false);
+        controls_.setStoppedShown(false);
+        controls_.setTeaserShown(false);
+        nowPlaying_.setShowMessage(QString());
+        controls_.setPauseEnabled(true);
+        if (started_.isEmpty()) {
+            context_.host.focusSearchBox();
+            return;
+        }
+        bool dropLast = nowPlayingSpecial_;
+        if (started_.size() == 1) {
+            // Restarting the only dance must not also queue it a second time.
+            const QString& only = started_.first();
+            if (nowPlaying_.text() != context_.queue.row(0).text && nowPlaying_.text() != only)
+                putInFirstRow(only);
+        } else {
+            const int playerState = player.is_playing();
+            const bool wasStopped =
+                playerState != bassplayer::Playing && playerState != bassplayer::Paused;
+            player.stopdance(false);
+            putInFirstRow(wasStopped ? started_.last() : nowPlaying_.text());
+            dropLast = dropLast || !wasStopped;
+        }
+        if (dropLast)
+            started_.removeLast();
+        setNowPlaying(started_.isEmpty() ? QString() : started_.last());
+        Play();
+    });
+}
+
+void Sequencer::putInFirstRow(const QString& text) {
+    QueueEntryDances& dances = context_.dances;
+    const quint32 colour = QueueTexts::isSpecialEntry(text) ? dances.specialEntryColour()
+                                                            : dances.danceColour(text, 0);
+    context_.queue.InsertQueueEntry(0, QueueEntry{text, colour});
+}
+
+void Sequencer::PlayAfterDelay() {
+    guarded("Play after delay", [&] {
+        controls_.setStoppedShown(false);
+        nowPlaying_.setShowMessage(QString());
+        if (teaserPlay_.enabled() || teaserHoldOff_.enabled()) {
+            teaserPlay_.setEnabled(false);
+            teaserHoldOff_.setEnabled(false);
+            controls_.setTeaserShown(false);
+            Play();
+        }
+        StopCommand();
+        // Disabled after the stop, which enables both: the delayed start owns them until it ends.
+        controls_.setPlayEnabled(false);
+        controls_.setPauseEnabled(false);
+        controls_.setClockFaceGreen(true);
+        delayTimer_.setEnabled(false);
+        delayTimer_.setIntervalSeconds(controls_.pauseSeconds());
+        delayTimer_.setEnabled(true);
+        progressTick_.setEnabled(true);
+        times_.setElapsedText(controls_.pauseText());
+        times_.setTotalText(controls_.pauseText());
+        context_.host.focusSearchBox();
+    });
+}
+
+void Sequencer::delayFired() {
+    controls_.setPauseEnabled(true);
+    controls_.setPlayEnabled(true);
+    delayTimer_.setEnabled(false);
+    Play();
+}
+
+void Sequencer::teaserPlayFired() {
+    StopCommand();
+    teaserPlay_.setEnabled(false);
+    teaserHoldOff_.setIntervalSeconds(context_.settings.teaserHoldoffSeconds);
+    teaserHoldOff_.setEnabled(true);
+    progressTick_.setEnabled(true);
+    controls_.setPauseButtonCaption(PlayerControlsModel::pauseCaption);
+    const QString holdOff = QString::number(context_.settings.teaserHoldoffSeconds);
+    times_.setElapsedText(holdOff);
+    times_.setTotalText(holdOff);
+}
+
+void Sequencer::teaserHoldOffFired() {
+    PlayCommand(false);
+    teaserHoldOff_.setEnabled(false);
+    controls_.setTeaserShown(false);
+}
+
+void Sequencer::dropOnNowPlaying(const QString& text) {
+    guarded("drop on Now Playing", [&] {
+        const int index = findDance(text);
+        if (index < 0)
+            return;
+        controls_.setStoppedShown(false);
+        nowPlaying_.setShowMessage(QString());
+        StopCommand();
+        setNowPlaying(text);
+        Play();
+        if (terminated_)
+            return;
+        recordStart(context_.database[index].displayName, true);
+        progressTick_.setEnabled(true);
+        context_.host.focusSearchBox();
+    });
+}
+
+void Sequencer::pressOnNowPlaying(bool down) {
+    guarded("dance information", [&] {
+        if (down)
+            context_.host.showDanceInfo(nowPlaying_.text());
+        else
+            context_.host.hideDanceInfo();
+    });
+}
+
+void Sequencer::playlistEditorRowChanged() {
+    starter_.setNoticeShown(false);
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "queue/dancestarter.h"
+#include "queue/finishtimeestimator.h"
+#include "queue/nowplayingmodel.h"
+#include "queue/pausetimebox.h"
+#include "queue/playbackcontext.h"
+#include "queue/playercontrolsmodel.h"
+#include "queue/progressticker.h"
+#include "queue/sequencertimer.h"
+#include "queue/tempovolumecontrols.h"
+#include "queue/timedisplaymodel.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class PlayedEarlierModel;
+
+// Plays the evening from the Program queue: starts the first entry, notices the end of each
+// dance, waits the pause and starts the next, honours teasers, teaching stops, announcements and
+// show messages, and carries out the Programmer's commands. It records what counts as played.
+//
+// The state lives where the Programmer sees it (the Now Playing line, the Pause button's caption,
+// the "Stopped" and "Teaser in Progress" indicators, the timers); state() sums it up as one of the
+// states of an evening. Every command and every timer runs on the user-interface thread, one at
+// a time, and none of them lets an error escape.
+class Sequencer : public QObject {
+    Q_OBJECT
+public:
+    enum class State {
+        Idle,          // nothing started, or the last dance has ended with nothing queued
+        Playing,       // a dance plays under "Now Playing:"
+        QueuingUp,     // the pause between dances: the next entry waits under "Queuing up:"
+        Paused,        // Pause pressed while playing; "Un- Pause" continues
+        Stopped,       // after Stop, a stop entry or a failed start; Play starts afresh
+        TeaserSnippet, // a teaser snippet plays
+        TeaserHoldOff, // the wait between snippet and the whole dance
+        DelayedStart,  // "Play after delay" counts down
+    };
+
+    static const QString notAllowedFirstSuffix;
+    static const QString problemMessage;
+    static const QString skippedLogFileName;
+    static const QString skippedLogMarker;
+    static const QString showMessageEnding; // five spaces and a period
+
+    Sequencer(PlaybackContext context, const PlayedEarlierModel& playedEarlier,
+              QObject* parent = nullptr);
+    ~Sequencer() override;
+
+    NowPlayingModel& nowPlaying() { return nowPlaying_; }
+    PlayerControlsModel& controls() { return controls_; }
+    TimeDisplayModel& times() { return times_; }
+    TempoVolumeControls& tempoVolume() { return tempoVolume_; }
+    PauseTimeBox& pauseBox() { return pauseBox_; }
+    ProgressTicker& progress() { return progress_; }
+    FinishTimeEstimator& finishTime() { return finish_; }
+
+    State state() const;
+    bool SequencingActive() const { return sequencingActive_; }
+    const QStringList& StartedList() const { return started_; }
+    bool haltedAfterProblem() const { return starter_.haltedAfterProblem(); }
+
+    // --- start-up and database ---
+    // The end check runs from start-up on.
+    void start();
+    // A database was opened: its pause between dances and its "From:"/"By:" choice.
+    void databaseOpened();
+
+    // --- commands ---
+    // Play from the main window (returnFocus) or from another window or Part.
+    void Play(bool returnFocus = true);
+    void PlayCommand(bool returnFocus = true);
+    void PlayAfterDelay();
+    void Pause();
+    // The main window's Stop: StopCommand, then the focus goes back to the search box.
+    void Stop(bool returnFocus = true);
+    void StopCommand();
+    void Prev();
+    void Next();
+    // A list row dropped on the Now Playing text plays at once.
+    void dropOnNowPlaying(const QString& text);
+    // Holding the mouse on the Now Playing text shows its dance's information until release.
+    void pressOnNowPlaying(bool down);
+
+    // A row of the playlist editor changed: the sequencer's notices are the user's business now.
+    void playlistEditorRowChanged();
+
+    // The timers, for the clock to call; public so that a host without timers can drive them.
+    void StartNextEntry();
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    // What a recorded start leaves behind: started list, played list, journal, dates, marks.
+    void recordStart(const QString& text, bool countForHistograms);
+    void addToPlayedList(const QString& text);
+    void applyDatesAndMarks(int index);
+    void setNowPlaying(const QString& text);
+    void notInDatabaseNotice();
+    void skipAfterError(const QString& text);
+    void reportStartFailure(const QString& text, const char* what);
+    void appendSkippedLog(const QString& text);
+    DanceStarter::Outcome startDance(int index);
+    void resume();
+    void endCheck();
+    void pauseTimerFired();
+    void pausedTick();
+    void delayFired();
+    void teaserPlayFired();
+    void teaserHoldOffFired();
+    void putInFirstRow(const QString& text);
+    // The database index of a dance of the open database, -1 for anything else.
+    int findDance(const QString& text) const;
+    bool startsAsStop(const QString& text) const;
+    // Runs one command or timer; an error inside ends that operation, never the evening.
+    void guarded(const char* operation, const std::function<void()>& body);
+    void emitStateIfChanged();
+
+    PlaybackContext context_;
+    const PlayedEarlierModel& playedEarlier_;
+    NowPlayingModel nowPlaying_;
+    PlayerControlsModel controls_;
+    TimeDisplayModel times_;
+    PauseTimeBox pauseBox_;
+    TempoVolumeControls tempoVolume_;
+    DanceStarter starter_;
+
+    SequencerTimer progressTick_;
+    SequencerTimer endCheck_;
+    SequencerTimer pauseTimer_;
+    SequencerTimer pausedTick_;
+    SequencerTimer delayTimer_;
+    SequencerTimer teaserPlay_;
+    SequencerTimer teaserHoldOff_;
+    ProgressTicker progress_;
+    FinishTimeEstimator finish_;
+
+    QStringList started_;
+    bool sequencingActive_ = false;
+    bool stopFlag_ = false;
+    bool nowPlayingSpecial_ = false;
+    bool firstEntryRuleLifted_ = false;
+    bool terminated_ = false;
+    int lastStartedIndex_ = -1;
+    int depth_ = 0;
+    State lastState_ = State::Idle;
+};
