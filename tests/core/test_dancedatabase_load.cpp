@@ -1,6 +1,8 @@
 #include "core/problemreport.h"
 #include "test_dancedatabase_fixture.h"
 
+#include <QDir>
+
 namespace {
 
 const QString kInvalidQuotes = QStringLiteral(
@@ -70,6 +72,20 @@ TEST_F(DanceDatabaseTest, RemovesAndReportsLinesWithWrongQuoteCounts) {
     EXPECT_EQ(report[6], QString(14, u' ') + " should have 12 double quotes.");
     EXPECT_EQ(report[8], Cp1252::decode(thirteen).leftJustified(thirteen.size() / 14 * 14 + 14) +
                              " should have 12 double quotes.");
+}
+
+TEST_F(DanceDatabaseTest, KeepsTheWholeFileWhenItsCopyCannotBeMade) {
+    // A folder in the copy's place: dance_data.txt cannot be written.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("dance_data.txt")));
+    const QByteArray original = crlf({danceLine(QStringLiteral("A")), "bad line"});
+    folder.write(kDb, original);
+    load();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(folder.read(kDb), original);
+    EXPECT_EQ(prompter.shown,
+              QStringList{"Some dance records had invalid quotes--see db_probs.txt.\"The line has "
+                          "been removed from the database.\"The corrupt file could not be saved as "
+                          "dance_data.txt, so the database file has been left as it was"});
 }
 
 TEST_F(DanceDatabaseTest, FileOfOnlyBadLinesIsUnusableExceptWhenAdding) {
