@@ -64,18 +64,32 @@ double semitonesOf(const Harmony& h, int degree) {
     return h.semitones[std::size_t(degree - 7 * octave)] + 12.0 * octave;
 }
 
-// The chord tone of the bar's chord nearest to the melody's last note, or one a little further
-// away now and then so that the tune moves.
+// The melody keeps to about an octave and a half around the middle of its range.
+constexpr int kLowest = -2, kHighest = 9, kCentre = 4;
+
+// A chord tone of the bar's chord close to the melody's last note, or one a little further away
+// now and then so that the tune moves; a slight pull towards the middle keeps it from settling
+// at the edge of its range.
 int chordTone(Dice& dice, int root, int previous) {
     std::array<int, 9> tones{};
     std::size_t n = 0;
     for (int octave = -1; octave <= 1; ++octave)
         for (int third = 0; third < 3; ++third)
             tones[n++] = root + 2 * third + 7 * octave;
-    std::sort(tones.begin(), tones.end(),
-              [previous](int a, int b) { return std::abs(a - previous) < std::abs(b - previous); });
+    auto cost = [previous](int t) {
+        const bool outside = t < kLowest || t > kHighest;
+        return std::abs(t - previous) * 2 + std::abs(t - kCentre) + (outside ? 100 : 0);
+    };
+    std::sort(tones.begin(), tones.end(), [&](int a, int b) { return cost(a) < cost(b); });
     const int pick = dice.chance(60) ? 0 : 1 + dice.below(2);
-    return std::clamp(tones[std::size_t(pick)], -2, 9);
+    return std::clamp(tones[std::size_t(pick)], kLowest, kHighest);
+}
+
+// A passing note: a step, sometimes a skip, more often towards the middle of the range.
+int passingNote(Dice& dice, int previous) {
+    const int upChance = previous <= 1 ? 80 : previous >= 7 ? 20 : 50;
+    const int size = dice.chance(75) ? 1 : 2;
+    return std::clamp(previous + (dice.chance(upChance) ? size : -size), kLowest, kHighest);
 }
 
 // Rhythms of one pulse group, in eighths.
@@ -97,7 +111,7 @@ std::vector<Note> composePhrase(Dice& dice, const TuneSpec& tune, const std::arr
                                 int finalDegree) {
     std::vector<Note> notes;
     const int barEighths = tune.eighthsPerBar();
-    int previous = 2;
+    int previous = kCentre;
     for (int bar = 0; bar < 4; ++bar) {
         double at = bar * barEighths;
         const bool lastBar = bar == 3;
@@ -106,15 +120,16 @@ std::vector<Note> composePhrase(Dice& dice, const TuneSpec& tune, const std::arr
             const auto rhythm = groupRhythm(dice, group, lastBar);
             for (std::size_t i = 0; i < rhythm.size(); ++i) {
                 int degree;
-                if (lastBar && g == 0)
-                    degree = finalDegree;
+                if (lastBar && g == 0) // the cadence lands in the octave nearest the melody
+                    degree = std::abs(finalDegree + 7 - previous) < std::abs(finalDegree - previous)
+                                 ? finalDegree + 7
+                                 : finalDegree;
                 else if (lastBar)
                     degree = previous;
                 else if (i == 0)
                     degree = chordTone(dice, chords[std::size_t(bar)], previous);
                 else
-                    degree = std::clamp(
-                        previous + (dice.chance(50) ? 1 : -1) * (dice.chance(75) ? 1 : 2), -2, 9);
+                    degree = passingNote(dice, previous);
                 if (lastBar && g > 0) {
                     // The cadence note is held over the rest of the bar.
                     notes.back().eighths += rhythm[i];
