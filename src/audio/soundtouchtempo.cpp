@@ -44,3 +44,8 @@ int SoundTouchTempo::retrieve(float* interleaved, int maxFrames) {
     return static_cast<int>(
         touch_->receiveSamples(interleaved, static_cast<unsigned>(std::max(maxFrames, 0))));
 }
+
+int SoundTouchTempo::startDelayFrames() const {
+    // The library's own estimate of what it holds back at the start, in output frames.
+    return std::max(touch_->getSetting(SETTING_INITIAL_LATENCY), 0);
+}

@@ -22,7 +22,7 @@ public:
     int available() const override;
     int retrieve(float* interleaved, int maxFrames) override;
     int startPadFrames() const override { return 0; }
-    int startDelayFrames() const override { return 0; }
+    int startDelayFrames() const override;
 
 private:
     std::unique_ptr<soundtouch::SoundTouch> touch_;
