@@ -1,3 +1,6 @@
+#include "audio/audioformat.h"
+#include "audio/ffmpegsource.h"
+#include "audio/formatpermissions.h"
 #include "core/dancedatabase.h"
 #include "core/noticeboard.h"
 #include "core/settingsfile.h"
@@ -141,6 +144,14 @@ TEST_F(DemoFolderTest, DatabasesLoadWithoutAnyQuestionAndTheirMusicPlays) {
             EXPECT_GT(audio.rms, 0.03);
             EXPECT_GT(audio.peak, 0.3);
             EXPECT_LE(audio.peak, 0.99);
+
+            // The player's own decoder opens it and knows its length before playing it.
+            auto source = FfmpegSource::open(file, FormatPermissions::everything());
+            ASSERT_TRUE(source);
+            EXPECT_NEAR(AudioFormat::framesToSeconds(source->lengthFrames()), r.durationSeconds,
+                        0.06);
+            std::vector<float> block(2 * 4096);
+            EXPECT_EQ(source->read(block.data(), 4096), 4096);
         }
     }
     EXPECT_GE(codecs.size(), 3)
