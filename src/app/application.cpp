@@ -9,6 +9,7 @@
 #include "core/systemclock.h"
 #include "core/version.h"
 #include "core/windowcaption.h"
+#include "history/historyrecorder.h"
 #include "ui/chooserwindow.h"
 #include "ui/dialogprompter.h"
 #include "ui/mainwindow.h"
@@ -46,6 +47,10 @@ Application::Application(Options options) : options_(std::move(options)) {
     instance_ = std::make_unique<SingleInstance>(options_.programFolder);
     session_ = std::make_unique<SessionController>(*settings_, *settingsFile_, *database_,
                                                    *instance_, *prompter_, *notice_, *this);
+    history_ = std::make_unique<HistoryRecorder>(
+        options_.programFolder, *clock_, *prompter_, *notice_,
+        HistoryRecorder::RunState{[this] { return session_->CurrentProgrammer; },
+                                  [this] { return database_->identity(); }});
     chooserWindow_ = std::make_unique<ChooserWindow>(session_->chooser());
     startupWindow_ = std::make_unique<StartupWindow>();
     quickHelp_ = std::make_unique<QuickHelpWindow>(main_.get());
@@ -171,4 +176,39 @@ void Application::quit() {
     popup_->hide();
     main_->closeQuietly();
     Q_EMIT quitRequested();
+}
+
+std::optional<RestoredRun> Application::restoreFromJournal() {
+    if (auto journal = history_->RestoreFromJournal())
+        return journal->restoredRun();
+    return std::nullopt;
+}
+
+void Application::replayJournal() {
+    HistoryRecorder::ReplayHandlers handlers;
+    handlers.programmer = [this](const QString& name) {
+        session_->CurrentProgrammer = name;
+        setCaption(WindowCaption::forRestoredProgrammer(name));
+    };
+    history_->replayJournal(handlers);
+}
+
+void Application::addPlayedLine(const QString& line) {
+    history_->recordPlayed(line);
+}
+
+void Application::appendJournalLine(const QString& line) {
+    history_->appendJournalLine(line);
+}
+
+bool Application::anyDancePlayed() {
+    return history_->anyDancePlayed();
+}
+
+void Application::writeProgramLog() {
+    history_->WriteProgramLog(settings_->playedLogFolder, QString());
+}
+
+void Application::applyDatabaseSettings() {
+    history_->databaseOpened(database_->identity());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class ChooserWindow;
+class HistoryRecorder;
 class DanceDatabase;
 class DialogPrompter;
 class MainWindow;
@@ -46,6 +47,7 @@ public:
     SessionController& session() { return *session_; }
     DanceDatabase& database() { return *database_; }
     Settings& settings() { return *settings_; }
+    HistoryRecorder& history() { return *history_; }
     bool finished() const { return finished_; }
 
 Q_SIGNALS:
@@ -61,6 +63,13 @@ public:
     void setChangeDatabaseEnabled(bool enabled) override;
     void prepareMainWindow() override;
     void quit() override;
+    std::optional<RestoredRun> restoreFromJournal() override;
+    void replayJournal() override;
+    void addPlayedLine(const QString& line) override;
+    void appendJournalLine(const QString& line) override;
+    bool anyDancePlayed() override;
+    void writeProgramLog() override;
+    void applyDatabaseSettings() override;
 
 private:
     void wireMenus();
@@ -78,6 +87,7 @@ private:
     std::unique_ptr<DanceDatabase> database_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<SessionController> session_;
+    std::unique_ptr<HistoryRecorder> history_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<ChooserWindow> chooserWindow_;
     std::unique_ptr<StartupWindow> startupWindow_;

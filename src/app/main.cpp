@@ -1,9 +1,12 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "core/programfolder.h"
+#include "demo/demofolder.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -28,11 +31,31 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!cmd.makeDemo.isEmpty()) {
+        QString error;
+        if (!DemoFolder::make(cmd.makeDemo, QDate::currentDate(), &error)) {
+            std::fprintf(stderr, "dunmoplayer: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("Demo data folder made in %s\n", qPrintable(cmd.makeDemo));
+        return 0;
+    }
+
     const QString exeDir = QApplication::applicationDirPath();
     const QString userData =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .filePath(QStringLiteral("DunmoPlayer"));
     const ProgramFolder::Resolved folder = ProgramFolder::resolve(cmd.dataDir, exeDir, userData);
+    // A user without a data folder starts on a demo; an existing folder is never touched.
+    if (folder.source == ProgramFolder::Source::UserData && !QFileInfo::exists(folder.path)) {
+        QString error;
+        if (DemoFolder::make(folder.path, QDate::currentDate(), &error))
+            std::printf("dunmoplayer: first start, a demo data folder was made in %s\n",
+                        qPrintable(folder.path));
+        else
+            std::fprintf(stderr, "dunmoplayer: could not make the demo folder: %s\n",
+                         qPrintable(error));
+    }
     if (!ProgramFolder::ensureExists(folder.path)) {
         std::fprintf(stderr, "dunmoplayer: cannot create the data folder %s\n",
                      qPrintable(folder.path));

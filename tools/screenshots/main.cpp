@@ -1,0 +1,81 @@
+// Takes screenshots of the chooser, the main window and the Setup screen on a fresh demo
+// folder: dunmo_screenshots OUTDIR PREFIX
+#include "app/application.h"
+#include "core/dancedatabase.h"
+#include "demo/demofolder.h"
+#include "scriptedprompter.h"
+#include "ui/chooserwindow.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+void save(QWidget* w, const QString& path) {
+    QTest::qWait(150);
+    if (!w->grab().save(path))
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+QPushButton* visibleButton(QWidget* root, const QString& text) {
+    for (QPushButton* b : root->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text() == text)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: dunmo_screenshots OUTDIR PREFIX\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString prefix = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out);
+    QTemporaryDir data;
+    QString error;
+    if (!DemoFolder::make(data.path(), QDate::currentDate(), &error)) {
+        std::fprintf(stderr, "demo: %s\n", qPrintable(error));
+        return 1;
+    }
+    ScriptedPrompter prompter;
+    Application app({data.path(), data.path(), &prompter, nullptr});
+    if (!app.start())
+        return 1;
+    ChooserWindow& chooser = app.chooser();
+    save(&chooser, QDir(out).filePath(prefix + QStringLiteral("-chooser.png")));
+    if (auto* first = chooser.findChildren<QPushButton*>().value(0))
+        QTest::mouseClick(first, Qt::LeftButton);
+    save(&chooser, QDir(out).filePath(prefix + QStringLiteral("-chooser-databases.png")));
+    for (QPushButton* b : chooser.findChildren<QPushButton*>()) {
+        if (b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        }
+    }
+    MainWindow& main = app.mainWindow();
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    main.showMaximized();
+    save(&main, QDir(out).filePath(prefix + QStringLiteral("-main.png")));
+    main.setupScreenAction()->trigger();
+    QTest::qWait(200);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Setup Program Defaults"))
+            save(w, QDir(out).filePath(prefix + QStringLiteral("-setup.png")));
+    }
+    if (!prompter.shown.isEmpty())
+        std::printf("messages shown: %s\n", qPrintable(prompter.shown.join(QStringLiteral(" | "))));
+    return 0;
+}
