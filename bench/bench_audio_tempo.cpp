@@ -4,6 +4,7 @@
 // for one stereo stream, from CPU time, so a busy machine does not inflate them much.
 
 #include "../tests/audio/audiofixtures.cpp"
+#include "../tests/audio/memorysource.h"
 
 #include "audio/audioformat.h"
 #include "audio/chunkqueue.h"
@@ -35,30 +36,6 @@ double processCpuSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-
-// Music from memory, for the measurements that need exact input.
-class MemorySource : public AudioSource {
-public:
-    explicit MemorySource(std::vector<float> samples) : samples_(std::move(samples)) {}
-    std::int64_t lengthFrames() const override {
-        return static_cast<std::int64_t>(samples_.size() / 2);
-    }
-    int read(float* out, int maxFrames) override {
-        const auto n =
-            static_cast<int>(std::min<std::int64_t>(maxFrames, lengthFrames() - position_));
-        std::copy_n(samples_.begin() + 2 * position_, 2 * n, out);
-        position_ += n;
-        return n;
-    }
-    bool seek(std::int64_t frame) override {
-        position_ = std::clamp<std::int64_t>(frame, 0, lengthFrames());
-        return true;
-    }
-
-private:
-    std::vector<float> samples_;
-    std::int64_t position_ = 0;
-};
 
 // The engine's chain run offline: decoder thread, chunk queue and render chain as in the
 // program, the output buffers collected instead of played.

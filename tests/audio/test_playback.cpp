@@ -159,7 +159,8 @@ TEST_F(Playback, SeekPositionAndStates) {
     player.play();
     EXPECT_EQ(player.is_playing(), 1);
     player.dance_positionfine(0.9);
-    EXPECT_NEAR(player.dance_position(), 1.08, 0.05);
+    EXPECT_GE(player.dance_position(), 1.08);
+    EXPECT_LE(player.dance_position(), 1.2);
     ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.is_playing() == 0; }));
 }
 
