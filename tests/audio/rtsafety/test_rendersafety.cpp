@@ -1,4 +1,3 @@
-#include "audiofixtures.h"
 #include "memorysource.h"
 
 #include "audio/chunkqueue.h"
@@ -10,8 +9,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <new>
+#include <numbers>
 #include <thread>
 
 // Every allocation of the test program passes through here; while a thread has its flag set,
@@ -61,7 +62,11 @@ TEST(RenderChain, TheOutputSideNeverAllocates) {
     RenderChain chain(queue, shared,
                       TempoStretcher::create(TempoStretcher::Kind::RubberBandFiner, 44100));
     DecoderWorker decoder(queue, shared);
-    decoder.open(std::make_unique<MemorySource>(AudioFixtures::sine(440.0, 1.5, 0.5f)), 1, 0);
+    std::vector<float> tone(66150 * 2);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 *
+                                                     static_cast<double>(i / 2) / 44100.0));
+    decoder.open(std::make_unique<MemorySource>(std::move(tone)), 1, 0);
     shared.generation = 1;
     shared.transport = EngineShared::Playing;
 
