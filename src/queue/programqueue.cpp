@@ -50,6 +50,13 @@ QStringList ProgramQueue::texts() const {
     return out;
 }
 
+QStringList ProgramQueue::visibleTexts() const {
+    QStringList out;
+    for (const QueueEntry& e : rows_)
+        out.append(e.isBlank() ? QString() : e.text);
+    return out;
+}
+
 void ProgramQueue::removeRowQuietly(int r) {
     for (int i = r; i < kRows - 1; ++i)
         slot(i) = row(i + 1);

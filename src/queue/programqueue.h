@@ -41,6 +41,8 @@ public:
     // Every entry in order of play: the filled rows, then the overflow.
     QList<QueueEntry> entries() const;
     QStringList texts() const;
+    // The texts of the 29 rows, empty ones included (what the histograms count).
+    QStringList visibleTexts() const;
 
     // Removes the entry at a row; the rows below move up and the overflow refills row 28.
     void move_up_queue(int starting_at);

@@ -190,6 +190,25 @@ void ProgramQueueCommands::appendSpecial(const QString& text) {
     Q_EMIT searchFocusRequested();
 }
 
+bool ProgramQueueCommands::appendShowMessage(const QString& entry) {
+    const bool hadEntries = !queue_.isEmpty();
+    appendSpecial(entry);
+    return hadEntries;
+}
+
+void ProgramQueueCommands::removeQueueRow(int row) {
+    if (row < 0 || row >= ProgramQueue::kRows || queue_.row(row).isBlank())
+        return;
+    DropOnRemover({DragSource::Queue, row, queue_.row(row).text, queue_.row(row).colour});
+}
+
+void ProgramQueueCommands::removeHolderRow(int row) {
+    const Holder::Row shown = holder_.row(row);
+    if (shown.isEmpty() || shown.marker)
+        return;
+    DropOnRemover({DragSource::Holder, row, shown.text, shown.colour});
+}
+
 void ProgramQueueCommands::markQueueRow(int row, bool shiftSinceLastMark) {
     queue_.MarkEntry(row, shiftSinceLastMark);
     Q_EMIT searchFocusRequested();

@@ -54,6 +54,11 @@ public:
 
     // "Teaching stop", "Announcements" and "Teaser", and show messages typed in the search box.
     void appendSpecial(const QString& text);
+    // A show message from the search box; true when the queue held entries before.
+    bool appendShowMessage(const QString& entry);
+    // A queue or Holder row dragged back onto the Selector.
+    void removeQueueRow(int row);
+    void removeHolderRow(int row);
 
     void markQueueRow(int row, bool shiftSinceLastMark);
     void markHolderRow(int row, bool shiftSinceLastMark);

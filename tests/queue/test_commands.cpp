@@ -182,6 +182,24 @@ TEST_F(CommandsTest, SelectorClickDropsOnTheLastVisibleRow) {
     EXPECT_EQ(queue.overflow().first().text, "D28");
 }
 
+TEST_F(CommandsTest, TheSelectorsQueueActions) {
+    EXPECT_FALSE(commands.appendShowMessage(QStringLiteral("SHOW:Welcome")));
+    fillQueue(2);
+    EXPECT_TRUE(commands.appendShowMessage(QStringLiteral("SHOW:Break")));
+    EXPECT_EQ(queue.visibleTexts().mid(0, 4), QStringList({"D0", "D1", "SHOW:Break", ""}));
+    EXPECT_EQ(queue.visibleTexts().size(), 29);
+
+    fillHolder(40);
+    holder.setOffset(5);
+    commands.removeQueueRow(0);
+    commands.removeQueueRow(20); // an empty row: nothing
+    commands.removeHolderRow(0); // the marker: nothing
+    commands.removeHolderRow(1);
+    EXPECT_EQ(queue.texts(), QStringList({"D1", "SHOW:Break"}));
+    EXPECT_EQ(holder.count(), 39);
+    EXPECT_FALSE(holder.texts().contains("D106"));
+}
+
 TEST_F(CommandsTest, ClearingTheQueueAsksFirst) {
     fillQueue(40);
     queue.MarkEntry(3, false);
