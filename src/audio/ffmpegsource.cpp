@@ -134,6 +134,8 @@ bool FfmpegSource::setUp(const QString& path, const FormatPermissions& permissio
     // padding of the last packet after it.
     if (demuxerIs(format_, "mov") && lengthFrames_ > 0)
         endFrame_ = lengthFrames_;
+    // ASF stamps its packets in whole milliseconds for several frames at once.
+    seekFromStart_ = demuxerIs(format_, "asf");
     return true;
 }
 
@@ -188,37 +190,42 @@ int FfmpegSource::read(float* interleaved, int maxFrames) {
 
 bool FfmpegSource::decodeMore() {
     while (!decoderDone_) {
-        if (receiveAndConvert())
-            return true;
-        if (decoderDone_)
-            break;
-        if (demuxerDone_) {
-            avcodec_send_packet(codec_, nullptr);
+        const int rc = avcodec_receive_frame(codec_, frame_);
+        if (rc == 0) {
+            takeFrame();
+            // A frame wholly before a seek target gives nothing; the decoder may hold more.
+            if (!pending_.empty())
+                return true;
             continue;
         }
-        const int rc = av_read_frame(format_, packet_);
-        if (rc < 0) {
+        if (rc == AVERROR_EOF) {
+            decoderDone_ = true;
+            break;
+        }
+        // The decoder wants another packet (or could not make a frame of the last one).
+        if (demuxerDone_) {
+            if (flushSent_) {
+                decoderDone_ = true;
+                break;
+            }
+            avcodec_send_packet(codec_, nullptr);
+            flushSent_ = true;
+            continue;
+        }
+        if (av_read_frame(format_, packet_) < 0) {
             demuxerDone_ = true;
             continue;
         }
-        if (packet_->stream_index == streamIndex_) {
-            if (avcodec_send_packet(codec_, packet_) < 0 && ++failures_ > maxConsecutiveFailures)
-                demuxerDone_ = true;
-        }
+        if (packet_->stream_index == streamIndex_ && avcodec_send_packet(codec_, packet_) < 0 &&
+            ++failures_ > maxConsecutiveFailures)
+            demuxerDone_ = true;
         av_packet_unref(packet_);
     }
     drainResampler();
     return !pending_.empty();
 }
 
-bool FfmpegSource::receiveAndConvert() {
-    const int rc = avcodec_receive_frame(codec_, frame_);
-    if (rc == AVERROR_EOF) {
-        decoderDone_ = true;
-        return false;
-    }
-    if (rc < 0) // EAGAIN: wants another packet; other errors: skip the frame
-        return false;
+void FfmpegSource::takeFrame() {
     failures_ = 0;
     if (!timestampKnown_ && frame_->best_effort_timestamp != AV_NOPTS_VALUE) {
         // After a seek the decoder lands somewhere before the target; its timestamp says where.
@@ -234,7 +241,6 @@ bool FfmpegSource::receiveAndConvert() {
     cleanFrame(frame_);
     convert(frame_);
     av_frame_unref(frame_);
-    return !pending_.empty();
 }
 
 void FfmpegSource::convert(AVFrame* frame) {
@@ -269,8 +275,11 @@ void FfmpegSource::drainResampler() {
 bool FfmpegSource::seek(std::int64_t frame) {
     frame = std::max<std::int64_t>(frame, 0);
     AVStream* stream = format_->streams[streamIndex_];
+    // Where timestamps are too coarse to land on a frame, decoding starts over from the
+    // beginning and counts its way to the target.
+    const std::int64_t landing = seekFromStart_ ? 0 : frame;
     std::int64_t target =
-        av_rescale_q(frame, AVRational{1, AudioFormat::sampleRate}, stream->time_base);
+        av_rescale_q(landing, AVRational{1, AudioFormat::sampleRate}, stream->time_base);
     if (stream->start_time != AV_NOPTS_VALUE)
         target += stream->start_time;
     if (avformat_seek_file(format_, streamIndex_, INT64_MIN, target, target, 0) < 0 &&
@@ -283,10 +292,11 @@ bool FfmpegSource::seek(std::int64_t frame) {
     pendingOffset_ = 0;
     demuxerDone_ = false;
     decoderDone_ = false;
+    flushSent_ = false;
     failures_ = 0;
-    timestampKnown_ = false;
+    timestampKnown_ = seekFromStart_;
     // Without timestamps the decoder is taken to have landed exactly.
-    nextFrame_ = frame;
+    nextFrame_ = landing;
     skipUntil_ = frame;
     deliveredFrame_ = frame;
     return true;

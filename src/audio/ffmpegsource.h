@@ -36,7 +36,7 @@ private:
     bool setUpResampler();
     // Decodes and converts one more frame into pending_; false at the end.
     bool decodeMore();
-    bool receiveAndConvert();
+    void takeFrame();
     void convert(AVFrame* frame);
     void drainResampler();
 
@@ -62,5 +62,7 @@ private:
     bool timestampKnown_ = false;
     bool demuxerDone_ = false;
     bool decoderDone_ = false;
+    bool flushSent_ = false;
+    bool seekFromStart_ = false;
     int failures_ = 0;
 };

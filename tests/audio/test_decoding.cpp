@@ -85,6 +85,28 @@ TEST_F(Decoding, SeekingLandsOnTheRequestedFrame) {
     EXPECT_EQ(block[2 * 9], 0.0f);
 }
 
+TEST_F(Decoding, SeekingKeepsTimeInEveryFormat) {
+    // After a seek, the music matches a straight decode from the start at the same frame (a
+    // little later, past what a lossy decoder needs to settle).
+    for (const FormatCase& f : formats) {
+        SCOPED_TRACE(f.file);
+        auto straight = FfmpegSource::open(file(f.file), FormatPermissions::everything());
+        ASSERT_TRUE(straight);
+        const std::vector<float> reference = AudioFixtures::decodeAll(*straight);
+        auto sought = FfmpegSource::open(file(f.file), FormatPermissions::everything());
+        const std::int64_t target = 33333;
+        ASSERT_TRUE(sought->seek(target));
+        std::vector<float> block(8192 * 2);
+        ASSERT_EQ(sought->read(block.data(), 8192), 8192);
+        double worst = 0.0;
+        for (std::size_t i = 2 * 4096; i < block.size(); ++i)
+            worst = std::max(worst,
+                             static_cast<double>(std::fabs(
+                                 block[i] - reference[2 * static_cast<std::size_t>(target) + i])));
+        EXPECT_LT(worst, 0.01);
+    }
+}
+
 TEST_F(Decoding, AFormatWhoseModuleIsMissingDoesNotOpen) {
     FormatPermissions withoutAac = FormatPermissions::everything();
     withoutAac.decoders = {QStringLiteral("mp3*"), QStringLiteral("pcm_*")};
