@@ -8,6 +8,7 @@
 #include "audio/engineplayer.h"
 #include "audio/ffmpegsource.h"
 #include "audio/formatpermissions.h"
+#include "audio/tonesliders.h"
 #include "audio/trackersource.h"
 
 #include <QTemporaryDir>
@@ -114,12 +115,14 @@ void PlayToFirstSample(benchmark::State& state) {
     };
     EnginePlayer player(std::move(options), FormatPermissions::everything());
     player.initialiseDevice();
+    ToneSliders tone; // bass +3 dB, treble -2 dB, reverb wet mix 1.0
+    tone.setAll({7, 10, 12, 14});
+    player.setToneSliders(&tone);
     std::vector<double> delays;
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) {
             player.dance_name(path);
             player.dance_tempo(1.2);
-            player.SetDSP_EQ(3.0f, 2.5f, 0.0f, 350.0f, 1000.0f, 5000.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the decoder reads ahead
             firstAt = 0;
             armed = true;
