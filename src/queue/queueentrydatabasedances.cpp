@@ -1,6 +1,7 @@
 #include "queue/queueentrydatabasedances.h"
 
 #include "core/dancedatabase.h"
+#include "queue/queueentry.h"
 
 QueueEntryDatabaseDances::QueueEntryDatabaseDances(DanceDatabase& database,
                                                    const Settings& settings,
@@ -8,10 +9,24 @@ QueueEntryDatabaseDances::QueueEntryDatabaseDances(DanceDatabase& database,
     : database_(database), settings_(settings), applyColourCode_(std::move(applyColourCode)) {}
 
 int QueueEntryDatabaseDances::find(const QString& name) const {
-    if (name.isEmpty())
+    if (name.isEmpty() || QueueTexts::isSpecialEntry(name))
         return -1;
+    const auto hit = index_.constFind(name);
+    if (hit != index_.cend() && *hit < database_.count() && database_[*hit].displayName == name)
+        return *hit;
     const int index = database_.FindDance(name);
-    return index >= 0 && index < database_.count() ? index : -1;
+    if (index < 0 || index >= database_.count())
+        return -1;
+    // Found only the slow way: the database has changed since the index was made.
+    rebuildIndex();
+    return index;
+}
+
+void QueueEntryDatabaseDances::rebuildIndex() const {
+    index_.clear();
+    index_.reserve(database_.count());
+    for (int i = database_.count() - 1; i >= 0; --i)
+        index_.insert(database_[i].displayName, i); // the first of equal names wins
 }
 
 Colour QueueEntryDatabaseDances::colourOfCode(int code, Colour current) const {

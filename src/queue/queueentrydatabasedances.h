@@ -3,6 +3,8 @@
 #include "core/settings.h"
 #include "queue/queueentrydances.h"
 
+#include <QHash>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -29,9 +31,13 @@ public:
 
 private:
     int find(const QString& name) const; // -1 when not found
+    void rebuildIndex() const;
     Colour colourOfCode(int code, Colour current) const;
 
     DanceDatabase& database_;
     const Settings& settings_;
     ColourOfCode applyColourCode_;
+    // Display name to record index. The rows look names up on every change, and FindDance walks
+    // the whole database; a hit is trusted only while its record still carries the name.
+    mutable QHash<QString, int> index_;
 };

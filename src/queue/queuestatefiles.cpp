@@ -15,7 +15,7 @@ QueueStateFiles::QueueStateFiles(QString programFolder, ProgramQueue& queue, Hol
                                  std::function<bool()> restoringRun, QObject* parent)
     : QObject(parent), folder_(std::move(programFolder)), queue_(queue), holder_(holder),
       restoringRun_(std::move(restoringRun)) {
-    connect(&queue_, &ProgramQueue::saveStateRequested, this, &QueueStateFiles::SaveQueueState);
+    connect(&queue_, &ProgramQueue::saveStateRequested, this, &QueueStateFiles::requestSave);
 }
 
 QString QueueStateFiles::queuePath() const {
@@ -26,15 +26,42 @@ QString QueueStateFiles::holderPath() const {
     return QDir(folder_).filePath(holderFileName);
 }
 
+void QueueStateFiles::requestSave() {
+    if (savePending_)
+        return;
+    savePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (savePending_)
+                SaveQueueState();
+        },
+        Qt::QueuedConnection);
+}
+
+bool QueueStateFiles::writeIfChanged(const QString& path, const QByteArray& content,
+                                     QByteArray& last) {
+    if (written_ && content == last && QFile::exists(path))
+        return true;
+    if (!AtomicFile::write(path, content))
+        return false;
+    last = content;
+    return true;
+}
+
 bool QueueStateFiles::SaveQueueState() {
+    savePending_ = false;
     if (restoringRun_ && restoringRun_())
         return false;
     // The queue's entries are contiguous (rows, then the overflow behind a filled row 28), so
     // its texts in order are exactly the non-blank rows followed by the overflow.
-    const bool queueWritten = AtomicFile::write(queuePath(), TextLines::join(queue_.texts()));
-    const bool holderWritten = AtomicFile::write(holderPath(), TextLines::join(holder_.texts()));
+    const bool queueWritten =
+        writeIfChanged(queuePath(), TextLines::join(queue_.texts()), lastQueue_);
+    const bool holderWritten =
+        writeIfChanged(holderPath(), TextLines::join(holder_.texts()), lastHolder_);
+    written_ = queueWritten && holderWritten;
     Q_EMIT saved();
-    return queueWritten && holderWritten;
+    return written_;
 }
 
 bool QueueStateFiles::RestoreQueue() {
@@ -57,7 +84,9 @@ bool QueueStateFiles::filesExist() const {
     return QFile::exists(queuePath()) || QFile::exists(holderPath());
 }
 
-void QueueStateFiles::removeFiles() const {
+void QueueStateFiles::removeFiles() {
+    savePending_ = false;
+    written_ = false;
     QFile::remove(queuePath());
     QFile::remove(holderPath());
 }

@@ -20,15 +20,18 @@ public:
     QueueStateFiles(QString programFolder, ProgramQueue& queue, Holder& holder,
                     std::function<bool()> restoringRun = {}, QObject* parent = nullptr);
 
-    // Rewrites both files; follows every saveStateRequested of the queue. A file that cannot
-    // be written is left as it was. False when skipped or a write failed.
+    // Rewrites both files now. A file that cannot be written is left as it was. False when
+    // skipped or a write failed.
     bool SaveQueueState();
+    // The queue's saveStateRequested: one operation often asks several times, so the files are
+    // written once, as soon as the operation has returned to the event loop.
+    void requestSave();
     // False when the file is missing or unreadable; what was read is kept either way.
     bool RestoreQueue();
     bool RestoreHolder();
     bool filesExist() const;
     // At a normal exit.
-    void removeFiles() const;
+    void removeFiles();
 
     QString queuePath() const;
     QString holderPath() const;
@@ -38,8 +41,15 @@ Q_SIGNALS:
     void saved();
 
 private:
+    bool writeIfChanged(const QString& path, const QByteArray& content, QByteArray& last);
+
     QString folder_;
     ProgramQueue& queue_;
     Holder& holder_;
     std::function<bool()> restoringRun_;
+    bool savePending_ = false;
+    // What was last written, so that a file whose content is unchanged is not written again.
+    QByteArray lastQueue_;
+    QByteArray lastHolder_;
+    bool written_ = false;
 };

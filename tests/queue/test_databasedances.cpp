@@ -64,4 +64,15 @@ TEST_F(DatabaseDancesTest, StrikesAndTeachingDatesGoThroughTheRecords) {
     EXPECT_EQ(database[1].lastTaught, QDate(2026, 3, 14));
 }
 
+TEST_F(DatabaseDancesTest, LookupsFollowChangesOfTheDatabase) {
+    EXPECT_TRUE(dances.isDance("Hora"));
+    database[1].displayName = "Hora Medura"; // renamed in the dance editor
+    EXPECT_FALSE(dances.isDance("Hora"));
+    EXPECT_TRUE(dances.isDance("Hora Medura"));
+    database.records().insert(database.records().begin(), dance("Ajde", 7, 0));
+    EXPECT_EQ(dances.danceColour("Hora Medura", 0), 15u);
+    EXPECT_EQ(dances.danceColour("Ajde", 0), 17u);
+    EXPECT_FALSE(dances.isDance("STOP"));
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 #include "queuefixture.h"
 #include "tempfolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +41,7 @@ TEST_F(StateFilesTest, FortyEntriesAreFortyLinesAndComeBackAs29RowsAnd11Overflow
     fillQueue(40);
     queue.move_up_queue(0); // saves through the queue's own request
     queue.InsertQueueEntry(0, dance(0));
+    QCoreApplication::processEvents();
     const QByteArray bytes = folder.read("queue.txt");
     EXPECT_EQ(bytes.count("\r\n"), 40);
     EXPECT_TRUE(bytes.startsWith("D0\r\nD1\r\n"));
@@ -49,6 +52,18 @@ TEST_F(StateFilesTest, FortyEntriesAreFortyLinesAndComeBackAs29RowsAnd11Overflow
     EXPECT_EQ(next.queue.overflow().size(), 11);
     // Overflow entries come back coloured, so they keep their colour when they move up.
     EXPECT_EQ(next.queue.overflow().first().colour, FakeDances::colourOf(29));
+}
+
+TEST_F(StateFilesTest, OneOperationWritesTheFilesOnce) {
+    fillQueue(30);
+    fillHolder(2);
+    QSignalSpy saved(&files, &QueueStateFiles::saved);
+    commands.DropOnQueue(0, holderRow(1)); // inserts, removes from the Holder, drops
+    EXPECT_FALSE(folder.exists("queue.txt"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_TRUE(folder.read("queue.txt").startsWith("D101\r\nD0\r\n"));
+    EXPECT_EQ(folder.read("holder.txt"), QByteArray("D100\r\n"));
 }
 
 TEST_F(StateFilesTest, FilesAreWindows1252WithCrLf) {
@@ -65,9 +80,11 @@ TEST_F(StateFilesTest, NothingIsSavedWhileARunIsRestored) {
     restoring = true;
     fillQueue(3);
     queue.move_up_queue(0);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(folder.exists("queue.txt"));
     restoring = false;
     queue.move_up_queue(0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(folder.read("queue.txt"), QByteArray("D2\r\n"));
 }
 
