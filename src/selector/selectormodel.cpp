@@ -261,10 +261,13 @@ void SelectorModel::runSearchRules() {
     Q_EMIT searchFocusRequested(false);
 }
 
+void SelectorModel::searchBoxActivity() {
+    actions_.restartDisplayIdleTimer();
+}
+
 SelectorModel::KeyOutcome SelectorModel::searchKeyPressed(const QString& keyText, bool backspace,
                                                           bool enter, bool escape,
                                                           bool hasSelection) {
-    actions_.restartDisplayIdleTimer();
     if (escape)
         return KeyOutcome::Swallow;
     if (enter) {

@@ -71,6 +71,9 @@ public:
     QString searchText() const { return searchText_; }
     // The box's text changed, by typing or otherwise; runs the search syntax.
     void setSearchText(const QString& text);
+    // Every key press and every mouse movement over the box: the display's idle time starts
+    // again.
+    void searchBoxActivity();
     // A character key (text) or Backspace/Enter/Escape, with or without selected text.
     KeyOutcome searchKeyPressed(const QString& keyText, bool backspace, bool enter, bool escape,
                                 bool hasSelection);

@@ -155,7 +155,6 @@ TEST_F(SelectorModelTest, TypingOverASelectionLeavesJustTheTypedCharacter) {
               SelectorModel::KeyOutcome::PassOn);
     EXPECT_EQ(model.searchKeyPressed(QString(), false, false, true, false),
               SelectorModel::KeyOutcome::Swallow); // Escape
-    EXPECT_GE(actions.idleRestarts, 5);
 }
 
 TEST_F(SelectorModelTest, EnterQueuesTheFirstVisibleMatchButNotThreeTimesInARow) {

@@ -1,0 +1,338 @@
+#include "ui/selectorcriteriapanel.h"
+
+#include "selector/selectormodel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSliderArrowStep = 5;
+constexpr int kSliderTroughStep = 30;
+
+} // namespace
+
+SelectorCriteriaPanel::SelectorCriteriaPanel(SelectorModel& selector, QWidget* parent)
+    : QWidget(parent), selector_(selector) {
+    setObjectName(QStringLiteral("criteriaPanel"));
+    setAccessibleName(QStringLiteral("Selection criteria"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(4);
+
+    grid->addWidget(optionFrame(QStringLiteral("Complexity"), complexity_,
+                                {{QStringLiteral("Easy"), 1},
+                                 {QStringLiteral("Medium"), 2},
+                                 {QStringLiteral("Difficult"), 3},
+                                 {QStringLiteral("All Levels"), 0}}),
+                    0, 0);
+    QList<std::pair<QString, int>> types;
+    for (int i = 0; i < 8; ++i)
+        types.append({QString(), i + 1});
+    types.append({QStringLiteral("All Types"), 0});
+    grid->addWidget(optionFrame(QStringLiteral("Type"), type_, types, &typeButtons_), 0, 1, 2, 1);
+    // The two in-between energies have no caption of their own on screen.
+    QList<QRadioButton*> energyButtons;
+    grid->addWidget(optionFrame(QStringLiteral("Energy"), energy_,
+                                {{QStringLiteral("     Slow"), 1},
+                                 {QString(), 4},
+                                 {QStringLiteral("     Mediuum"), 2},
+                                 {QString(), 5},
+                                 {QStringLiteral("     Fast"), 3},
+                                 {QStringLiteral("All Energies"), 0}},
+                                &energyButtons),
+                    1, 0);
+    energyButtons[1]->setAccessibleName(QStringLiteral("Medium - Slow"));
+    energyButtons[3]->setAccessibleName(QStringLiteral("Medium - Fast"));
+    QList<std::pair<QString, int>> styles;
+    for (int i = 0; i < 8; ++i)
+        styles.append({QString(), i + 1});
+    styles.append({QStringLiteral("All Styles"), -1});
+    grid->addWidget(optionFrame(QStringLiteral("Style"), style_, styles, &styleButtons_), 0, 2, 2,
+                    1);
+
+    grid->addWidget(buildCountry(), 2, 0, 1, 3);
+    grid->addWidget(buildChoreographer(), 3, 0, 1, 3);
+    grid->addWidget(buildTimePeriod(), 4, 0, 1, 3);
+    grid->addWidget(buildWeeks(), 5, 0, 1, 3);
+    grid->addWidget(buildRepertoire(), 6, 0, 1, 3);
+
+    auto* checks = new QHBoxLayout;
+    preferred_ = new QCheckBox(QStringLiteral("Show preferred"), this);
+    substrings_ = new QCheckBox(QStringLiteral("Search using substrings"), this);
+    checks->addWidget(preferred_);
+    checks->addWidget(substrings_);
+    grid->addLayout(checks, 7, 0, 1, 3);
+    connect(preferred_, &QCheckBox::clicked, &selector_, &SelectorModel::setPreferredOnly);
+    connect(substrings_, &QCheckBox::clicked, &selector_, &SelectorModel::setSearchSubstrings);
+
+    auto* buttons = new QHBoxLayout;
+    clear_ = new QPushButton(QStringLiteral("&Clr Selections  < ctrl >+c"), this);
+    superClear_ = new QPushButton(QStringLiteral("&Super Clear  < ctrl >+s"), this);
+    buttons->addWidget(clear_);
+    buttons->addWidget(superClear_);
+    grid->addLayout(buttons, 8, 0, 1, 3);
+    connect(clear_, &QPushButton::clicked, &selector_, &SelectorModel::clearMajorSelections);
+    connect(superClear_, &QPushButton::clicked, &selector_, &SelectorModel::superClear);
+
+    connect(complexity_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setComplexity);
+    connect(type_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setDanceType);
+    connect(energy_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setEnergy);
+    connect(style_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setStyle);
+    connect(&selector_, &SelectorModel::criteriaChanged, this, &SelectorCriteriaPanel::refresh);
+    refresh();
+}
+
+QGroupBox* SelectorCriteriaPanel::optionFrame(const QString& title, QButtonGroup*& group,
+                                              const QList<std::pair<QString, int>>& options,
+                                              QList<QRadioButton*>* buttons) {
+    auto* frame = new QGroupBox(title, this);
+    frame->setAccessibleName(title);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setSpacing(0);
+    group = new QButtonGroup(frame);
+    for (const auto& [caption, id] : options) {
+        auto* button = new QRadioButton(caption, frame);
+        group->addButton(button, id);
+        layout->addWidget(button);
+        if (buttons)
+            buttons->append(button);
+    }
+    return frame;
+}
+
+QWidget* SelectorCriteriaPanel::buildCountry() {
+    countryFrame_ = new QGroupBox(QStringLiteral("Country"), this);
+    countryFrame_->setAccessibleName(QStringLiteral("Country"));
+    countryFrame_->installEventFilter(this);
+    auto* layout = new QHBoxLayout(countryFrame_);
+    country_ = new QComboBox(countryFrame_);
+    country_->setEditable(true);
+    country_->setInsertPolicy(QComboBox::NoInsert);
+    country_->setAccessibleName(QStringLiteral("Country"));
+    country_->lineEdit()->installEventFilter(this);
+    allCountries_ = new QRadioButton(QStringLiteral("All Countries"), countryFrame_);
+    allCountries_->setAutoExclusive(false);
+    layout->addWidget(country_, 1);
+    layout->addWidget(allCountries_);
+    connect(country_, &QComboBox::activated, this,
+            [this](int index) { selector_.chooseCountry(country_->itemText(index)); });
+    connect(country_->lineEdit(), &QLineEdit::textEdited, &selector_,
+            &SelectorModel::editCountryText);
+    connect(allCountries_, &QRadioButton::clicked, &selector_, &SelectorModel::chooseAllCountries);
+    return countryFrame_;
+}
+
+QWidget* SelectorCriteriaPanel::buildChoreographer() {
+    auto* frame = new QGroupBox(QStringLiteral("Choreographer / Teacher"), this);
+    frame->setAccessibleName(QStringLiteral("Choreographer / Teacher"));
+    auto* layout = new QHBoxLayout(frame);
+    choreographer_ = new QComboBox(frame);
+    choreographer_->setEditable(true);
+    choreographer_->setInsertPolicy(QComboBox::NoInsert);
+    choreographer_->setAccessibleName(QStringLiteral("Choreographer / Teacher"));
+    choreographer_->lineEdit()->installEventFilter(this);
+    layout->addWidget(choreographer_);
+    connect(choreographer_, &QComboBox::activated, this,
+            [this](int index) { selector_.chooseChoreographer(choreographer_->itemText(index)); });
+    connect(choreographer_->lineEdit(), &QLineEdit::textEdited, &selector_,
+            &SelectorModel::editChoreographerText);
+    return frame;
+}
+
+QWidget* SelectorCriteriaPanel::buildTimePeriod() {
+    auto* frame = new QGroupBox(QStringLiteral("Time Period"), this);
+    frame->setAccessibleName(QStringLiteral("Time Period"));
+    auto* layout = new QGridLayout(frame);
+    useRange_ = new QCheckBox(QStringLiteral("use specified range"), frame);
+    layout->addWidget(useRange_, 0, 0, 1, 3);
+    auto slider = [&](const QString& caption, int row, QSlider*& s, QLabel*& value) {
+        auto* label = new QLabel(caption, frame);
+        s = new QSlider(Qt::Horizontal, frame);
+        s->setSingleStep(kSliderArrowStep);
+        s->setPageStep(kSliderTroughStep);
+        label->setBuddy(s);
+        s->setAccessibleName(caption);
+        value = new QLabel(frame);
+        value->setMinimumWidth(36);
+        layout->addWidget(label, row, 0);
+        layout->addWidget(s, row, 1);
+        layout->addWidget(value, row, 2);
+    };
+    slider(QStringLiteral("From"), 1, from_, fromValue_);
+    slider(QStringLiteral("To"), 2, to_, toValue_);
+    connect(useRange_, &QCheckBox::clicked, &selector_, &SelectorModel::setUseYearRange);
+    connect(from_, &QSlider::valueChanged, &selector_, &SelectorModel::setYearFrom);
+    connect(to_, &QSlider::valueChanged, &selector_, &SelectorModel::setYearTo);
+    return frame;
+}
+
+QWidget* SelectorCriteriaPanel::buildWeeks() {
+    auto* box = new QWidget(this);
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString captions[4] = {QStringLiteral("Played < "), QStringLiteral(">"),
+                                 QStringLiteral("Taught <"), QStringLiteral(">")};
+    // The ">" boxes share their caption; their accessible names say which line they are on.
+    const QString names[4] = {QStringLiteral("Played <"), QStringLiteral("Played > weeks ago"),
+                              QStringLiteral("Taught <"), QStringLiteral("Taught > weeks ago")};
+    const SelectorModel::WeekBox kinds[4] = {
+        SelectorModel::WeekBox::PlayedWithin, SelectorModel::WeekBox::NotPlayedWithin,
+        SelectorModel::WeekBox::TaughtWithin, SelectorModel::WeekBox::NotTaughtWithin};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(captions[i], box);
+        auto* edit = new QLineEdit(box);
+        edit->setMaximumWidth(40);
+        edit->setAccessibleName(names[i]);
+        label->setBuddy(edit);
+        weeks_[std::size_t(i)] = edit;
+        const int row = i / 2;
+        const int column = (i % 2) * 2;
+        layout->addWidget(label, row, column);
+        layout->addWidget(edit, row, column + 1);
+        if (i % 2 == 1)
+            layout->addWidget(new QLabel(QStringLiteral("weeks ago"), box), row, 4);
+        const auto kind = kinds[i];
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, kind](const QString& text) { selector_.setWeekBox(kind, text); });
+    }
+    return box;
+}
+
+QWidget* SelectorCriteriaPanel::buildRepertoire() {
+    auto* frame = new QGroupBox(QStringLiteral("Repertoire"), this);
+    frame->setAccessibleName(QStringLiteral("Repertoire"));
+    auto* layout = new QGridLayout(frame);
+    for (int i = 0; i < 8; ++i) {
+        auto* box = new QCheckBox(frame);
+        repertoire_[std::size_t(i)] = box;
+        layout->addWidget(box, i / 4, i % 4);
+        connect(box, &QCheckBox::clicked, this,
+                [this, i](bool checked) { selector_.setRepertoireBox(i, checked); });
+    }
+    return frame;
+}
+
+void SelectorCriteriaPanel::checkId(QButtonGroup* group, int id) {
+    if (QAbstractButton* button = group->button(id)) {
+        const QSignalBlocker block(group);
+        button->setChecked(true);
+    }
+}
+
+void SelectorCriteriaPanel::setItems(QComboBox* box, const QStringList& items) {
+    QStringList current;
+    for (int i = 0; i < box->count(); ++i)
+        current << box->itemText(i);
+    if (current == items)
+        return;
+    const QSignalBlocker block(box);
+    const QString text = box->currentText();
+    box->clear();
+    box->addItems(items);
+    box->setEditText(text);
+}
+
+void SelectorCriteriaPanel::refresh() {
+    const SelectionCriteria& c = selector_.criteria();
+    const EightTexts types = selector_.typeCaptions();
+    const EightTexts styles = selector_.styleCaptions();
+    const EightTexts repertoire = selector_.repertoireCaptions();
+    for (int i = 0; i < 8; ++i) {
+        typeButtons_[i]->setText(types[std::size_t(i)]);
+        styleButtons_[i]->setText(styles[std::size_t(i)]);
+        QCheckBox* box = repertoire_[std::size_t(i)];
+        box->setText(repertoire[std::size_t(i)]);
+        box->setVisible(!repertoire[std::size_t(i)].isEmpty());
+        const QSignalBlocker block(box);
+        box->setChecked(c.repertoireMask & (1u << i));
+    }
+    checkId(complexity_, c.complexity);
+    checkId(type_, c.danceType);
+    checkId(energy_, c.energy);
+    checkId(style_, c.style);
+
+    setItems(country_, selector_.countryItems());
+    setItems(choreographer_, selector_.choreographerItems());
+    if (country_->currentText() != c.country) {
+        const QSignalBlocker block(country_);
+        country_->setEditText(c.country);
+    }
+    if (choreographer_->currentText() != c.choreographer) {
+        const QSignalBlocker block(choreographer_);
+        choreographer_->setEditText(c.choreographer);
+    }
+    {
+        const QSignalBlocker block(allCountries_);
+        allCountries_->setChecked(selector_.allCountriesChecked());
+    }
+
+    for (QSlider* s : {from_, to_}) {
+        const QSignalBlocker block(s);
+        s->setRange(selector_.yearSliderMinimum(), selector_.yearSliderMaximum());
+        s->setEnabled(c.useYearRange);
+    }
+    {
+        const QSignalBlocker blockFrom(from_);
+        const QSignalBlocker blockTo(to_);
+        from_->setValue(c.yearFrom);
+        to_->setValue(c.yearTo);
+    }
+    fromValue_->setText(QString::number(c.yearFrom));
+    toValue_->setText(QString::number(c.yearTo));
+    {
+        const QSignalBlocker block(useRange_);
+        useRange_->setChecked(c.useYearRange);
+    }
+
+    const QString weekTexts[4] = {c.playedWithinWeeks, c.notPlayedWithinWeeks, c.taughtWithinWeeks,
+                                  c.notTaughtWithinWeeks};
+    for (int i = 0; i < 4; ++i) {
+        if (weeks_[std::size_t(i)]->text() != weekTexts[i])
+            weeks_[std::size_t(i)]->setText(weekTexts[i]);
+    }
+    {
+        const QSignalBlocker block(preferred_);
+        preferred_->setChecked(c.preferredOnly);
+    }
+    {
+        const QSignalBlocker block(substrings_);
+        substrings_->setChecked(selector_.searchSubstrings());
+    }
+}
+
+bool SelectorCriteriaPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == countryFrame_ && event->type() == QEvent::MouseButtonDblClick) {
+        Q_EMIT countryFrameDoubleClicked();
+        return true;
+    }
+    // Events arrive while the panel is still being built.
+    const bool countryEdit = country_ && watched == country_->lineEdit();
+    const bool choreographerEdit = choreographer_ && watched == choreographer_->lineEdit();
+    if ((countryEdit || choreographerEdit) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // A letter picks the next entry of that letter instead of editing the text.
+        if (text.size() == 1 && text.front().isLetter() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (countryEdit)
+                selector_.countryLetterKey(text.front());
+            else
+                selector_.choreographerLetterKey(text.front());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class ProgramProfile;
+class QCheckBox;
+class QLabel;
+
+// "Show in Histograms:": the Queue and Played boxes and four groups of three bars profiling the
+// dances queued and played in this run. Each bar is a label that shows its count; heights and
+// places come from ProgramProfile in twips.
+class SelectorHistograms : public QWidget {
+    Q_OBJECT
+public:
+    explicit SelectorHistograms(ProgramProfile& profile, QWidget* parent = nullptr);
+
+    QCheckBox* queueBox() const { return queue_; }
+    QCheckBox* playedBox() const { return played_; }
+    QLabel* bar(int group, int index) const {
+        return bars_[std::size_t(group)][std::size_t(index)];
+    }
+
+public Q_SLOTS:
+    void refresh();
+
+private:
+    ProgramProfile& profile_;
+    QCheckBox* queue_;
+    QCheckBox* played_;
+    std::array<std::array<QLabel*, 3>, 4> bars_{};
+};

@@ -1,0 +1,248 @@
+#include "../selector/fakeselectoractions.h"
+#include "core/dancedatabase.h"
+#include "qtprinters.h"
+#include "recordingnoticeboard.h"
+#include "scriptedprompter.h"
+#include "selector/hoverstrip.h"
+#include "selector/programprofile.h"
+#include "selector/selectormodel.h"
+#include "selector/selectorpanelmodel.h"
+#include "tempfolder.h"
+#include "ui/accentedkeyboard.h"
+#include "ui/danceinfopopup.h"
+#include "ui/selectorcriteriapanel.h"
+#include "ui/selectorhoverstrip.h"
+#include "ui/selectorpanel.h"
+#include "ui/selectorsearchbox.h"
+#include "virtualclock.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+DanceRecord named(const QString& name, const QString& country = {}) {
+    DanceRecord d;
+    d.displayName = name;
+    d.fileName = name + QStringLiteral(".mp3");
+    d.folder = QStringLiteral("/music");
+    d.country = country;
+    return d;
+}
+
+class SelectorWidgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<DanceRecord> records;
+        for (int i = 0; i < 40; ++i)
+            records.push_back(named(QStringLiteral("Dance %1").arg(i, 2, 10, QLatin1Char('0')),
+                                    i % 2 ? QStringLiteral("Romania") : QStringLiteral("Israel")));
+        records.push_back(named(QString::fromUtf16(u"Schöner Wälzer"), QStringLiteral("Germany")));
+        records.push_back(named(QStringLiteral("Tino Mori"), QStringLiteral("Macedonia")));
+        database.records() = records;
+        for (const DanceRecord& d : records)
+            database.addCountry(d.country);
+        model.databaseOpened();
+        model.RefreshSelector();
+
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(searchBox);
+        layout->addWidget(panel);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        searchBox->setFocus();
+    }
+
+    QStringList shownRows() const {
+        QStringList rows;
+        for (int r = 0; r < 23; ++r) {
+            if (!panel->nameLabel(r)->text().isEmpty())
+                rows << panel->nameLabel(r)->text();
+        }
+        return rows;
+    }
+
+    TempFolder folder;
+    ScriptedPrompter prompter;
+    RecordingNoticeBoard notice;
+    VirtualClock clock;
+    DanceDatabase database{folder.path(), prompter, notice, clock};
+    Settings settings;
+    FakeSelectorActions actions;
+    SelectorModel model{database, settings, clock, actions, notice};
+    HoverStrip hover{database, settings};
+    ProgramProfile profile{[this] { return actions.visibleQueueEntries(); },
+                           [](const QString&) -> const DanceRecord* { return nullptr; }};
+    SelectorPanelModel panelModel{model, database, settings, actions, hover, profile};
+    QWidget window;
+    SelectorSearchBox* searchBox = new SelectorSearchBox(model, &window);
+    SelectorPanel* panel = new SelectorPanel(model, panelModel, &window);
+};
+
+} // namespace
+
+TEST_F(SelectorWidgets, TypingASearchFillsTheRows) {
+    QTest::keyClicks(searchBox, QStringLiteral("*walz"));
+    EXPECT_EQ(shownRows(), QStringList({QString::fromUtf16(u"Schöner Wälzer")}));
+    EXPECT_EQ(panel->foundLabel()->text(), QStringLiteral("Found: 1"));
+    EXPECT_FALSE(panel->scrollBar()->isVisible());
+
+    // Backspacing to empty brings the whole list back, from the top, with its scroll bar.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(searchBox, Qt::Key_Backspace);
+    EXPECT_EQ(searchBox->text(), QString());
+    EXPECT_EQ(model.foundCount(), 42);
+    EXPECT_EQ(panel->nameLabel(0)->text(), QStringLiteral("Dance 00"));
+    EXPECT_TRUE(panel->scrollBar()->isVisible());
+    EXPECT_EQ(panel->scrollBar()->minimum(), -1);
+    EXPECT_EQ(panel->scrollBar()->maximum(), 40);
+}
+
+TEST_F(SelectorWidgets, PlainTypingJumpsAndEnterQueuesTheTopMatch) {
+    QTest::keyClicks(searchBox, QStringLiteral("dance 3"));
+    EXPECT_EQ(panel->nameLabel(0)->text(), QStringLiteral("Dance 30"));
+    EXPECT_EQ(panel->scrollBar()->value(), 29);
+    QTest::keyClick(searchBox, Qt::Key_Return);
+    EXPECT_EQ(actions.queued, QStringList({"Dance 30"}));
+    EXPECT_EQ(searchBox->text(), QStringLiteral("dance 3"));
+}
+
+TEST_F(SelectorWidgets, TypingOverTheSelectionReplacesTheWholeText) {
+    QTest::keyClicks(searchBox, QStringLiteral("*mori"));
+    EXPECT_EQ(model.foundCount(), 1);
+    searchBox->selectAll();
+    QTest::keyClick(searchBox, Qt::Key_T);
+    EXPECT_EQ(searchBox->text(), QStringLiteral("t"));
+    EXPECT_EQ(searchBox->cursorPosition(), 1);
+    EXPECT_FALSE(searchBox->hasSelectedText());
+    EXPECT_EQ(model.foundCount(), 42) << "emptying the box refreshed the list";
+
+    // Part of the text selected: the typed key still ends up alone in the box.
+    QTest::keyClicks(searchBox, QStringLiteral("ino"));
+    searchBox->setSelection(1, 2);
+    QTest::keyClick(searchBox, Qt::Key_D);
+    EXPECT_EQ(searchBox->text(), QStringLiteral("d"));
+}
+
+TEST_F(SelectorWidgets, ScrollBarAndWheelMoveTheRows) {
+    panel->scrollBar()->setValue(10);
+    EXPECT_EQ(panel->nameLabel(0)->text(), QStringLiteral("Dance 11"));
+    settings.wheelScrollAmount = QStringLiteral("3");
+    QWheelEvent wheel(QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(panel, &wheel);
+    EXPECT_EQ(model.scrollPosition(), 13);
+    EXPECT_EQ(panel->nameLabel(0)->text(), QStringLiteral("Dance 14"));
+}
+
+TEST_F(SelectorWidgets, BoxClicksQueueAndRightPressShowsTheInformation) {
+    QTest::mouseClick(panel->boxLabel(2), Qt::LeftButton);
+    EXPECT_EQ(actions.queued, QStringList({"Dance 02"}));
+
+    QTest::mousePress(panel->boxLabel(1), Qt::RightButton);
+    EXPECT_TRUE(panel->infoPopup()->isVisible());
+    EXPECT_TRUE(panel->infoPopup()->text().startsWith(QStringLiteral("Dance:\tDance 01")));
+    EXPECT_EQ(actions.snippets, QStringList({"Dance 01"}));
+    QTest::mouseRelease(panel->boxLabel(1), Qt::RightButton);
+    EXPECT_FALSE(panel->infoPopup()->isVisible());
+    EXPECT_EQ(actions.snippetEnds, 1);
+
+    QTest::mouseClick(panel->nameLabel(4), Qt::LeftButton);
+    ASSERT_EQ(actions.editorRequests.size(), 1);
+    EXPECT_EQ(actions.editorRequests[0].databaseIndex, 4);
+}
+
+TEST_F(SelectorWidgets, PanelAndRowsAreNamedForAssistiveTechnology) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Selector"));
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains(QStringLiteral("Dance 00")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Dance 22")));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(searchBox)->text(QAccessible::Name),
+              QStringLiteral("Search"));
+}
+
+TEST_F(SelectorWidgets, CriteriaPanelRefreshesTheList) {
+    SelectorCriteriaPanel criteria(model);
+    criteria.show();
+    QComboBox* country = criteria.countryBox();
+    EXPECT_EQ(country->itemText(0), QStringLiteral("  ALL"));
+    const int macedonia = country->findText(QStringLiteral("Macedonia"));
+    ASSERT_GE(macedonia, 0);
+    country->setCurrentIndex(macedonia);
+    Q_EMIT country->activated(macedonia);
+    EXPECT_EQ(shownRows(), QStringList({"Tino Mori"}));
+
+    QTest::keyClicks(criteria.weekBox(0), QStringLiteral("2"));
+    EXPECT_EQ(model.criteria().playedWithinWeeks, QStringLiteral("2"));
+    EXPECT_EQ(model.foundCount(), 0);
+    QTest::mouseClick(criteria.superClearButton(), Qt::LeftButton);
+    EXPECT_EQ(model.foundCount(), 42);
+    EXPECT_EQ(criteria.weekBox(0)->text(), QString());
+    EXPECT_EQ(country->currentText(), QStringLiteral("  ALL"));
+}
+
+TEST(AccentedKeyboardWindow, LeftClickTypesAndCopiesRightClickOnlyCopies) {
+    accentedKeyboard keyboard;
+    keyboard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&keyboard));
+    QSignalSpy copied(&keyboard, &accentedKeyboard::copiedToClipboard);
+
+    const QPoint e = keyboard.cellRect(1, 1).center().toPoint() + QPoint(4, 4); // É
+    QTest::mouseClick(&keyboard, Qt::LeftButton, {}, e);
+    EXPECT_EQ(keyboard.textArea()->text(), QStringLiteral(u"É"));
+    ASSERT_TRUE(copied.wait(1000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(u"É"));
+
+    const QPoint ss = keyboard.cellRect(7, 7).center().toPoint() + QPoint(4, 4); // ß
+    QTest::mouseClick(&keyboard, Qt::RightButton, {}, ss);
+    ASSERT_TRUE(copied.wait(1000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(u"ß"));
+    EXPECT_EQ(keyboard.textArea()->text(), QStringLiteral(u"É"));
+
+    // The empty eighth cell of the first row does nothing.
+    QTest::mouseClick(&keyboard, Qt::LeftButton, {},
+                      keyboard.cellRect(0, 7).center().toPoint() + QPoint(4, 4));
+    EXPECT_EQ(keyboard.textArea()->text(), QStringLiteral(u"É"));
+
+    QString shownTitle;
+    keyboard.setHelpPresenter([&](const QString& title, const QString&) { shownTitle = title; });
+    QTest::mouseClick(keyboard.helpButton(), Qt::LeftButton);
+    EXPECT_EQ(shownTitle, QStringLiteral("DunmoPlayer -- Accented Character Entry"));
+}
+
+TEST(AccentedKeyboardWindow, GridLettersAreAccessibleButtons) {
+    accentedKeyboard keyboard;
+    keyboard.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&keyboard);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Accented Characters"));
+    QAccessibleInterface* oe = nullptr;
+    int letters = 0;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child->role() == QAccessible::Button && child->text(QAccessible::Name).size() == 1) {
+            ++letters;
+            if (child->text(QAccessible::Name) == QStringLiteral(u"Œ"))
+                oe = child;
+        }
+    }
+    EXPECT_EQ(letters, 69);
+    ASSERT_NE(oe, nullptr);
+    EXPECT_EQ(iface->indexOfChild(oe) >= 0, true);
+    oe->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(keyboard.textArea()->text(), QStringLiteral(u"Œ"));
+}
