@@ -59,6 +59,8 @@ void DanceHallDisplay::attachWindow(DisplayWindowPort* window) {
         return;
     const TwipRect r = window_->currentRect();
     placement_.create(r.width, r.height, settings_.displayBandPosition);
+    if (const std::optional<QSize> size = window_->builtInPicture())
+        pictureSize_ = *size;
     window_->setBackColour(settings_.queueBackColour);
     relayout();
 }

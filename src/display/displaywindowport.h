@@ -62,5 +62,7 @@ public:
     // The natural size of the picture, or nothing when it cannot be loaded (the previous
     // picture then stays).
     virtual std::optional<QSize> loadPicture(const QString& path) = 0;
+    // The picture the window shows before the pictures folder offers one, by its natural size.
+    virtual std::optional<QSize> builtInPicture() const { return std::nullopt; }
     virtual const DisplayTextMeasure& measure() const = 0;
 };
