@@ -73,5 +73,7 @@ public:
     // "Now playing" area.
     virtual void endSnippet() = 0;
 
+    // The dance editor in its update mode for one dance: an open editor closes first, and the
+    // editor's background becomes red 255, green 192, blue 192.
     virtual void openDanceEditor(const DanceEditorRequest& request) = 0;
 };

@@ -3,7 +3,6 @@
 #include "selector/selectormodel.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 SelectorSearchBox::SelectorSearchBox(SelectorModel& selector, QWidget* parent)
     : QLineEdit(parent), selector_(selector) {
@@ -33,11 +32,8 @@ void SelectorSearchBox::takeFocus(bool selectAll) {
     }
     if (focusAllowed_ && !focusAllowed_())
         return;
-    if (!hasFocus()) {
-        selectOnFocus_ = selectAll;
+    if (!hasFocus())
         setFocus(Qt::OtherFocusReason);
-        selectOnFocus_ = true;
-    }
 }
 
 bool SelectorSearchBox::event(QEvent* event) {
@@ -84,10 +80,10 @@ void SelectorSearchBox::keyPressEvent(QKeyEvent* event) {
 
 void SelectorSearchBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // Getting the focus selects the whole text, so the next key replaces it. A mouse click
-    // would place the caret right after this, hence the deferred selection.
-    if (selectOnFocus_)
-        QTimer::singleShot(0, this, [this] { QLineEdit::selectAll(); });
+    // Getting the focus selects the whole text, so the next key replaces it; a click into the
+    // box places the caret where it was clicked instead.
+    if (event->reason() != Qt::MouseFocusReason)
+        QLineEdit::selectAll();
 }
 
 void SelectorSearchBox::mouseMoveEvent(QMouseEvent* event) {

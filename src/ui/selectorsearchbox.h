@@ -28,5 +28,4 @@ private:
 
     SelectorModel& selector_;
     std::function<bool()> focusAllowed_;
-    bool selectOnFocus_ = true;
 };
