@@ -1,0 +1,268 @@
+#include "maintenance/folderaddrun.h"
+
+#include "audio/bassplayer.h"
+#include "core/clock.h"
+#include "core/cp1252.h"
+#include "core/prompter.h"
+#include "maintenance/addingreport.h"
+#include "maintenance/dancefieldeditors.h"
+#include "maintenance/editorcontext.h"
+#include "maintenance/editornavigation.h"
+#include "maintenance/musicfolderlisting.h"
+#include "maintenance/musicpaths.h"
+#include "maintenance/newdances.h"
+#include "selector/selectormodel.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+constexpr double kDefaultSeconds = 180.0;
+// How close two lengths must be for the files to count as one recording.
+constexpr double kSameRecordingSeconds = 0.000001;
+constexpr double kIdenticalSeconds = 0.0001;
+
+QString nameKey(const QString& fileName) {
+    return fileName.toUpper();
+}
+
+// Whether the run can list a subfolder; a name the code page cannot hold could never be
+// stored, so it counts as unreadable.
+bool enterable(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable() &&
+           !path.contains(u'?') && Cp1252::canEncode(path);
+}
+} // namespace
+
+QString FolderAddRun::notFoundMessage(int count, const QString& reportPath) {
+    return QStringLiteral("There were  %1 attempts to import dances that contained unsupported "
+                          "characters.\n\nPlease check the end of the file ")
+               .arg(count) +
+           reportPath +
+           QStringLiteral(" for the list of problematic files.\n\nInstructions for corrections "
+                          "are shown there.\n\nHit OK to continue");
+}
+
+FolderAddRun::FolderAddRun(EditorContext& context, DanceFieldEditors& fields)
+    : c_(context), fields_(fields),
+      report_(std::make_unique<AddingReport>(context.programFolder, context.clock,
+                                             context.prompter)) {}
+
+FolderAddRun::~FolderAddRun() = default;
+
+void FolderAddRun::start(const QString& folder, bool includeSubfolders) {
+    DanceEditorState& s = c_.state;
+    includeSubfolders_ = includeSubfolders;
+    limitReached_ = false;
+    focusClose_ = false;
+    notFound_ = 0;
+    identical_ = 0;
+    visited_.clear();
+    s.folderRunActive = true;
+    s.filesExamined = 0;
+    s.filesFound = 0;
+    s.notice.busyPointer = true;
+    // What the window held until now is kept on disk before the run changes the database.
+    c_.database.SaveDatabase(false);
+
+    byFileName_.clear();
+    for (int i = 0; i < c_.database.count(); ++i)
+        index(i);
+    takenNames_ = NewDances::takenNames(c_.database);
+    enter(folder, 1);
+    c_.notify();
+}
+
+void FolderAddRun::index(int recordIndex) {
+    byFileName_[nameKey(c_.database[recordIndex].fileName)].append(recordIndex);
+}
+
+void FolderAddRun::enter(const QString& folder, int depth) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!canonical.isEmpty())
+        visited_.insert(canonical);
+    Frame frame;
+    frame.folder = folder;
+    frame.depth = depth;
+    frame.files = MusicFolderListing::musicFiles(folder);
+    c_.state.filesFound += int(frame.files.size());
+    stack_.push_back(std::move(frame));
+}
+
+bool FolderAddRun::step() {
+    if (stack_.empty())
+        return false;
+    Frame& frame = stack_.back();
+    if (frame.nextFile < frame.files.size()) {
+        const QString fileName = frame.files[frame.nextFile++];
+        examine(frame, fileName);
+        ++c_.state.filesExamined;
+        return true;
+    }
+    if (!frame.filesAppended) {
+        frame.filesAppended = true;
+        appendWork(frame);
+        return true;
+    }
+    if (includeSubfolders_ && !limitReached_) {
+        if (frame.nextSubfolder < 0) {
+            frame.subfolders = MusicFolderListing::subfolders(frame.folder);
+            frame.nextSubfolder = 0;
+        }
+        if (frame.nextSubfolder < frame.subfolders.size()) {
+            nextSubfolder(frame);
+            return true;
+        }
+    }
+    const int depth = frame.depth;
+    stack_.pop_back();
+    if (depth == 1) {
+        finish();
+        return false;
+    }
+    return true;
+}
+
+double FolderAddRun::measure(const QString& path) {
+    if (c_.player.is_playing() == bassplayer::Playing) {
+        c_.state.durationDefaulted = true;
+        return kDefaultSeconds;
+    }
+    return fields_.measure(path);
+}
+
+bool FolderAddRun::identical(const DanceRecord& r, double seconds) const {
+    const DanceRecord& t = c_.state.AddTemplate;
+    return std::abs(r.durationSeconds - seconds) < kIdenticalSeconds &&
+           r.lastTaught == t.lastTaught && r.speedFactor == 1.0 &&
+           r.volumeAdjust == NewDances::kAddedVolume &&
+           r.choreographer == t.choreographer.trimmed() && r.comment == t.comment &&
+           r.complexity == t.complexity && r.country == t.country.trimmed() &&
+           r.energy == t.energy && r.repertoireFlags == t.repertoireFlags &&
+           r.preferred == t.preferred && r.style == t.style && r.danceType == t.danceType &&
+           r.yearReleased == t.yearReleased;
+}
+
+void FolderAddRun::examine(Frame& frame, const QString& fileName) {
+    const QString path = MusicPaths::join(frame.folder, fileName);
+    const double seconds = measure(path);
+    const bool retain = c_.state.retainExactDuplicates;
+    // Only records of the same file name can decide; they are taken in database order.
+    for (const int i : byFileName_.value(nameKey(fileName))) {
+        DanceRecord& r = c_.database[i];
+        const QString recordPath = MusicPaths::join(r.folder, r.fileName);
+        if (MusicPaths::samePath(recordPath, path)) {
+            if (identical(r, seconds)) {
+                ++identical_;
+                return;
+            }
+            if (!retain)
+                return;
+        }
+        if (r.durationSeconds == 0 && c_.player.is_playing() != bassplayer::Playing) {
+            const double own = fields_.measure(recordPath);
+            if (own > 0)
+                r.durationSeconds = own;
+        }
+        if (std::abs(seconds - r.durationSeconds) < kSameRecordingSeconds && !retain)
+            return;
+    }
+    if (MusicPaths::FileIsThere(path)) {
+        insertWork(frame, fileName);
+        frame.durations.insert(fileName, seconds);
+        return;
+    }
+    fields_.nameChanged(QString());
+    ++notFound_;
+    if (notFound_ == 1)
+        report_->missingFilesHeader();
+    report_->missingFile(path);
+}
+
+void FolderAddRun::insertWork(Frame& frame, const QString& fileName) {
+    const DatabaseCollation& collation = c_.database.collation();
+    qsizetype at = frame.work.size();
+    while (at > 0 && collation.lessThan(fileName, frame.work[at - 1]))
+        --at;
+    frame.work.insert(at, fileName);
+}
+
+void FolderAddRun::appendWork(Frame& frame) {
+    DanceEditorState& s = c_.state;
+    const QDate today = c_.clock.today();
+    for (const QString& fileName : frame.work) {
+        if (c_.database.count() >= DanceDatabase::kMaxRecords) {
+            // A database past its limit could not be loaded again; the run stops here.
+            limitReached_ = true;
+            c_.smallMsgBoxOff();
+            c_.prompter.inform(overLimitMessage);
+            stack_.erase(stack_.begin() + 1, stack_.end());
+            return;
+        }
+        int tag = 0;
+        const QString wanted = MusicPaths::displayNameFromFileName(fileName);
+        const std::optional<QString> name = NewDances::uniqueName(wanted, takenNames_, &tag);
+        if (!name) {
+            c_.smallMsgBoxOff();
+            c_.prompter.inform(EditorNavigation::tooManyTagsMessage(
+                tag, DanceDatabase::SplitDuplicateTag(wanted).base,
+                QStringLiteral("We will not be adding another.")));
+            continue;
+        }
+        // A file the player could not measure is stored without a length, so that showing it
+        // in the editor measures it again.
+        const double seconds = std::max(0.0, frame.durations.value(fileName));
+        fields_.nameChanged(*name);
+        DanceRecord record =
+            NewDances::makeNewDance(s.AddTemplate, fileName, frame.folder, seconds, today);
+        record.displayName = *name;
+        c_.database.records().push_back(std::move(record));
+        takenNames_.insert(*name);
+        index(c_.database.count() - 1);
+        ++s.dancesAdded;
+        s.aDanceAdded = true;
+    }
+}
+
+void FolderAddRun::nextSubfolder(Frame& frame) {
+    const QString path = frame.subfolders[frame.nextSubfolder++];
+    const int depth = frame.depth + 1;
+    if (!enterable(path)) {
+        c_.smallMsgBoxOff();
+        c_.prompter.inform(invalidSubfolderMessage);
+        report_->unreadableSubfolder(path);
+        return;
+    }
+    if (visited_.contains(QFileInfo(path).canonicalFilePath()))
+        return;
+    enter(path, depth); // invalidates frame
+}
+
+void FolderAddRun::finish() {
+    DanceEditorState& s = c_.state;
+    if (!s.aDanceAdded) {
+        c_.smallMsgBoxOff();
+        c_.prompter.inform(identical_ == 0 ? nothingNewMessage : alreadyAddedMessage);
+    }
+    c_.smallMsgBoxOn(sortingNotice, false);
+    c_.database.SortDatabase();
+    c_.selector.RefreshSelector();
+    if (notFound_ > 0) {
+        c_.smallMsgBoxOff();
+        c_.prompter.inform(notFoundMessage(notFound_, report_->path()));
+    }
+    s.notice.busyPointer = false;
+    s.folderRunActive = false;
+    c_.smallMsgBoxOff();
+    if (s.durationDefaulted && s.aDanceAdded) {
+        c_.prompter.inform(addedWithDefaultsMessage);
+    } else if (s.aDanceAdded) {
+        c_.prompter.inform(addedMessage);
+        focusClose_ = true;
+    }
+    c_.database.setDancesBeingAdded(s.dancesAdded);
+    // The slot for the next file lies beyond the dances just added.
+    s.EditedIndex = c_.database.count() + 2;
+    c_.notify();
+}
