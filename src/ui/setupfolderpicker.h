@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QTreeView;
+
+// A drive and folder list of the Setup screen: the drive box offers the mounted volumes, the
+// tree below shows that volume's folders, and a click on a folder chooses it.
+class SetupFolderPicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit SetupFolderPicker(const QString& caption, QWidget* parent = nullptr);
+
+    // Shows the folder's drive and selects the folder; a folder that does not exist leaves the
+    // list at its drive's top and the stored text as it was.
+    void setFolder(const QString& folder);
+    QString folder() const { return folder_; }
+    // Widens the folder list (a width in twips, 15 to a pixel).
+    void setListWidthTwips(int twips);
+
+    QCheckBox* showWideBox() const { return showWide_; }
+    QTreeView* folderList() const { return tree_; }
+    QComboBox* driveBox() const { return drives_; }
+
+Q_SIGNALS:
+    void folderChosen(const QString& folder);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fillDrives();
+    void showDrive(const QString& root);
+    void chooseFromList();
+    void updatePathLabel();
+
+    QLabel* caption_;
+    QComboBox* drives_;
+    QTreeView* tree_;
+    QLabel* path_;
+    QCheckBox* showWide_;
+    QFileSystemModel* model_;
+    QString folder_;
+    bool filling_ = false;
+};

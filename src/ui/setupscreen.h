@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/settings.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class SetupColourPanel;
+class SetupDatabaseArea;
+class SetupOptionsPanel;
+class SetupProgrammerNames;
+class SetupScreenModel;
+
+// The window "Setup Program Defaults". It renders the model's working copy and hands every
+// edit to it; the model decides what the boxes show, what acts at once and what is saved.
+class SetupScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit SetupScreen(SetupScreenModel& model, QWidget* parent = nullptr);
+
+    SetupDatabaseArea* databaseArea(DatabaseIndex db) const { return areas_[db]; }
+    SetupProgrammerNames* programmerNames() const { return names_; }
+    SetupOptionsPanel* options() const { return options_; }
+    SetupColourPanel* colourPanel() const { return colours_; }
+    QTabWidget* databaseTabs() const { return tabs_; }
+    QToolButton* dragIconButton() const { return dragIcon_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* quitButton() const { return quit_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildDragIcon();
+    QWidget* buildBottomRow();
+    void fill();
+    void refreshHeading(DatabaseIndex db);
+    void refreshColours();
+    void showDragIcon(int index);
+    void showOrHide(bool shown);
+
+    SetupScreenModel& model_;
+    SetupProgrammerNames* names_ = nullptr;
+    SetupColourPanel* colours_ = nullptr;
+    SetupOptionsPanel* options_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    SetupDatabaseArea* areas_[2] = {nullptr, nullptr};
+    QToolButton* dragIcon_ = nullptr;
+    QCheckBox* autoTeaching_ = nullptr;
+    QCheckBox* rememberRepertoire_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* quit_ = nullptr;
+};

@@ -1,0 +1,82 @@
+// Pictures of the Setup screen on a fresh demo folder: setup_screenshot OUTDIR PREFIX
+#include "core/settingsfile.h"
+#include "core/setupscreenmodel.h"
+#include "demo/demofolder.h"
+#include "recordingnoticeboard.h"
+#include "scriptedprompter.h"
+#include "setuphostfake.h"
+#include "ui/fontmetricsmeasurer.h"
+#include "ui/setupdatabasearea.h"
+#include "ui/setupscreen.h"
+#include "virtualclock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+bool save(const QPixmap& picture, const QString& path) {
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: setup_screenshot OUTDIR PREFIX\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString prefix = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out.path());
+
+    QTemporaryDir data;
+    QString error;
+    if (!DemoFolder::make(data.path(), QDate::currentDate(), &error)) {
+        std::fprintf(stderr, "demo: %s\n", qPrintable(error));
+        return 1;
+    }
+    ScriptedPrompter prompter;
+    RecordingNoticeBoard notices;
+    VirtualClock clock;
+    FontMetricsMeasurer measurer;
+    SetupHostFake host;
+    SettingsFile file(data.path(), prompter, clock);
+    file.LoadSettings(host.program);
+    SetupScreenModel model(file, host, prompter, notices, clock, measurer);
+    model.prepare(SetupScreenModel::Prepare::StartUp);
+    SetupScreen window(model);
+    model.open();
+    QTest::qWait(300);
+
+    const QRect screen = window.screen()->availableGeometry();
+    std::printf("screen %dx%d, window %dx%d, smallest %dx%d\n", screen.width(), screen.height(),
+                window.width(), window.height(), window.minimumSizeHint().width(),
+                window.minimumSizeHint().height());
+    bool ok = save(window.grab(), out.filePath(prefix + "-setup.png"));
+    ok &= save(window.screen()->grabWindow(0), out.filePath(prefix + "-setup-screen.png"));
+
+    // The second database with its played-today list widened and a type caption selected.
+    window.databaseTabs()->setCurrentIndex(Database2);
+    model.setShowWide(Database2, SetupScreenModel::FolderList::PlayedLog, true);
+    QTest::mouseClick(window.databaseArea(Database2)->nicknameBox(), Qt::LeftButton);
+    model.selectTypeCaption(Database2, 2);
+    QTest::qWait(300);
+    ok &= save(window.grab(), out.filePath(prefix + "-setup-db2-wide.png"));
+
+    if (window.width() > screen.width() || window.height() > screen.height())
+        std::printf("window does not fit the screen\n");
+    if (!prompter.shown.isEmpty())
+        std::printf("messages: %s\n", qPrintable(prompter.shown.join(" | ")));
+    return ok ? 0 : 1;
+}
