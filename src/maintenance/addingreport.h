@@ -13,8 +13,8 @@ class AddingReport {
 public:
     static inline const QString missingPrefix =
         QStringLiteral("File missing or has unsupported letters/accents in ");
-    static inline const QString cannotWriteSingle = QStringLiteral(
-        "db_probs.txt cannot be written to. Please check if it's in use or locked");
+    static inline const QString cannotWriteSingle =
+        QStringLiteral("db_probs.txt cannot be written to. Please check if it's in use or locked");
 
     AddingReport(const QString& programFolder, const Clock& clock, Prompter& prompter)
         : report_(programFolder, clock), prompter_(prompter) {}

@@ -5,8 +5,8 @@
 #include "core/dancedatabase.h"
 #include "core/prompter.h"
 #include "core/settings.h"
-#include "maintenance/dancefieldeditors.h"
 #include "maintenance/danceeditorhost.h"
+#include "maintenance/dancefieldeditors.h"
 #include "maintenance/editorclosing.h"
 #include "maintenance/editorcontext.h"
 #include "maintenance/editorlistening.h"
@@ -45,8 +45,7 @@ const QString kSubfolderHint = QStringLiteral(
 const QString kDefaultsInstruction =
     QStringLiteral("Set the default database parameters for these dances and click the button "
                    "below");
-const QString kSingleInstruction =
-    QStringLiteral("Select a dance to add from the file selector\n");
+const QString kSingleInstruction = QStringLiteral("Select a dance to add from the file selector\n");
 const QString kFolderInstruction =
     QStringLiteral("Select a directory from which you want to add all of the new dances");
 const QString kAlreadyAddedFolder = QStringLiteral(
@@ -67,9 +66,8 @@ DanceEditorModel::DanceEditorModel(DanceDatabase& database, Settings& settings,
                                    Clock& clock, DanceEditorHost& host, QString programFolder,
                                    QObject* parent)
     : QObject(parent) {
-    context_.reset(new EditorContext{state_, database, settings, selector, player, prompter,
-                                     clock, host, std::move(programFolder),
-                                     [this] { Q_EMIT changed(); }});
+    context_.reset(new EditorContext{state_, database, settings, selector, player, prompter, clock,
+                                     host, std::move(programFolder), [this] { Q_EMIT changed(); }});
     fields_ = std::make_unique<DanceFieldEditors>(*context_);
     listening_ = std::make_unique<EditorListening>(*context_);
     navigation_ = std::make_unique<EditorNavigation>(*context_, *fields_);

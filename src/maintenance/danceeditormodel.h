@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maintenance/danceeditorstate.h"
 #include "core/settings.h"
+#include "maintenance/danceeditorstate.h"
 #include "selector/selectoractions.h"
 
 #include <QObject>
@@ -31,11 +31,21 @@ class DanceEditorModel : public QObject {
     Q_OBJECT
 public:
     // The keys the window handles before its controls.
-    enum class Key { Enter, CtrlUp, CtrlDown, ShiftUp, ShiftDown, PageUp, PageDown, Right, Left,
-                     CtrlB };
+    enum class Key {
+        Enter,
+        CtrlUp,
+        CtrlDown,
+        ShiftUp,
+        ShiftDown,
+        PageUp,
+        PageDown,
+        Right,
+        Left,
+        CtrlB
+    };
 
-    static inline const QString notSetUpMessage =
-        QStringLiteral("Cannot add dances until .ini file is set up.\n\nChoose Options/Setup Screen");
+    static inline const QString notSetUpMessage = QStringLiteral(
+        "Cannot add dances until .ini file is set up.\n\nChoose Options/Setup Screen");
     static inline const QString helpText = QStringLiteral(
         "Files that match both existing path + filename will be skipped.  Files that match "
         "exactly [filename + precise duration] will also be skipped.  All other music files will "

@@ -2,12 +2,12 @@
 
 #include "audio/bassplayer.h"
 #include "core/prompter.h"
-#include "maintenance/dancefieldeditors.h"
 #include "maintenance/danceeditorhost.h"
+#include "maintenance/dancefieldeditors.h"
 #include "maintenance/editorcontext.h"
 #include "maintenance/editorlistening.h"
-#include "maintenance/editorrules.h"
 #include "maintenance/editornavigation.h"
+#include "maintenance/editorrules.h"
 #include "maintenance/favoritesrenamer.h"
 #include "maintenance/selectorsnapshot.h"
 #include "selector/selectormodel.h"
@@ -113,8 +113,7 @@ bool EditorClosing::closingProcedure() {
     c_.selector.requestSearchFocus(true);
 
     if (!cancelled) {
-        FavoritesRenamer::update_favorites(c_.programFolder, navigation_.renames(),
-                                           c_.prompter);
+        FavoritesRenamer::update_favorites(c_.programFolder, navigation_.renames(), c_.prompter);
         navigation_.clearRenames();
         release();
     }
@@ -125,8 +124,8 @@ bool EditorClosing::closingProcedure() {
 
 void EditorClosing::restoreSelectorScroll() {
     const int count = c_.database.count();
-    const int t = std::clamp(c_.state.openingScrollPosition, 0,
-                             std::max(0, count - (kSelectorRows + 1)));
+    const int t =
+        std::clamp(c_.state.openingScrollPosition, 0, std::max(0, count - (kSelectorRows + 1)));
     if (c_.selector.foundCount() > kSelectorRows)
         c_.selector.setScrollPosition(std::min(t, c_.selector.scrollMaximum()));
 }

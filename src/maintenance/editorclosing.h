@@ -19,8 +19,8 @@ public:
     static inline const QString notYetAddedQuestion =
         QStringLiteral("Selected dance not yet added.\nDo you want a chance to add it?");
 
-    EditorClosing(EditorContext& context, DanceFieldEditors& fields,
-                  EditorNavigation& navigation, EditorListening& listening)
+    EditorClosing(EditorContext& context, DanceFieldEditors& fields, EditorNavigation& navigation,
+                  EditorListening& listening)
         : c_(context), fields_(fields), navigation_(navigation), listening_(listening) {}
 
     // The closing button ("&Save and Close Window" or "&Quit"). True when the window closed.

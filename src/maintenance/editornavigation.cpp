@@ -1,8 +1,8 @@
 #include "maintenance/editornavigation.h"
 
 #include "core/prompter.h"
-#include "maintenance/dancefieldeditors.h"
 #include "maintenance/danceeditorhost.h"
+#include "maintenance/dancefieldeditors.h"
 #include "maintenance/editorcontext.h"
 #include "maintenance/editorrules.h"
 #include "selector/selectormodel.h"
@@ -182,8 +182,8 @@ void EditorNavigation::removeFromVisibleRows(const QString& name, bool queue) {
             c_.host.removeQueueEntry(row);
         else
             c_.host.removeHolderEntry(row);
-        const QStringList after = queue ? c_.host.visibleQueueEntries()
-                                        : c_.host.visibleHolderEntries();
+        const QStringList after =
+            queue ? c_.host.visibleQueueEntries() : c_.host.visibleHolderEntries();
         if (after == rows) // nothing moved: never loop on a row that stays
             ++row;
         rows = after;

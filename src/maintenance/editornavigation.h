@@ -13,8 +13,8 @@ class EditorNavigation {
 public:
     static inline const QString blankNameMessage =
         QStringLiteral("Dance name had been left blank. Update canceled");
-    static inline const QString blankRemovalMessage = QStringLiteral(
-        "Dance name is blank--no dance to delete. Undoing changes to this dance");
+    static inline const QString blankRemovalMessage =
+        QStringLiteral("Dance name is blank--no dance to delete. Undoing changes to this dance");
     static inline const QString goneMessage =
         QStringLiteral("Dance no longer exists -- cannot delete dance");
     static inline const QString removeQuestion =

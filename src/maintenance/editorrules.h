@@ -9,8 +9,8 @@
 // afterwards and which message the Programmer sees.
 namespace EditorRules {
 
-inline const QString tooFastMessage = QStringLiteral(
-    "Speed is too fast.  We will set to +20%, but if that's in error, set to 0.");
+inline const QString tooFastMessage =
+    QStringLiteral("Speed is too fast.  We will set to +20%, but if that's in error, set to 0.");
 inline const QString tooSlowMessage =
     QStringLiteral("Speed is extraordinarily slow.  We will set to -19.8% (lowest acceptable "
                    "value), but if your negative value was in error, set to 0.");

@@ -30,8 +30,8 @@ QString nameKey(const QString& fileName) {
 // stored, so it counts as unreadable.
 bool enterable(const QString& path) {
     const QFileInfo info(path);
-    return info.isDir() && info.isReadable() && info.isExecutable() &&
-           !path.contains(u'?') && Cp1252::canEncode(path);
+    return info.isDir() && info.isReadable() && info.isExecutable() && !path.contains(u'?') &&
+           Cp1252::canEncode(path);
 }
 } // namespace
 
@@ -45,9 +45,8 @@ QString FolderAddRun::notFoundMessage(int count, const QString& reportPath) {
 }
 
 FolderAddRun::FolderAddRun(EditorContext& context, DanceFieldEditors& fields)
-    : c_(context), fields_(fields),
-      report_(std::make_unique<AddingReport>(context.programFolder, context.clock,
-                                             context.prompter)) {}
+    : c_(context), fields_(fields), report_(std::make_unique<AddingReport>(
+                                        context.programFolder, context.clock, context.prompter)) {}
 
 FolderAddRun::~FolderAddRun() = default;
 

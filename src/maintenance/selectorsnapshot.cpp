@@ -42,9 +42,8 @@ void restore(SelectorModel& selector, const SavedSelectorSettings& saved) {
     selector.setWeekBox(Box::NotTaughtWithin, saved.notTaughtWithinWeeks);
     selector.setUseYearRange(saved.useYearRange);
     // A value outside the slider's range puts the slider at its minimum.
-    const int from = saved.yearFrom >= selector.yearSliderMinimum()
-                         ? saved.yearFrom
-                         : selector.yearSliderMinimum();
+    const int from = saved.yearFrom >= selector.yearSliderMinimum() ? saved.yearFrom
+                                                                    : selector.yearSliderMinimum();
     selector.setYearFrom(from);
     selector.editChoreographerText(saved.choreographerText);
 }

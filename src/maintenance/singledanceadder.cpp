@@ -188,9 +188,8 @@ bool SingleDanceAdder::addSelectedDance() {
 
     const QString fileName = listening_.chosenFileName();
     if (fileName.isEmpty()) {
-        c_.prompter.inform(s.instructionText.contains(QLatin1String("DONE"))
-                               ? selectAnotherMessage
-                               : selectFileMessage);
+        c_.prompter.inform(s.instructionText.contains(QLatin1String("DONE")) ? selectAnotherMessage
+                                                                             : selectFileMessage);
         return false;
     }
     if (s.instructionText.toLower().contains(QLatin1String("select another dance"))) {

@@ -20,10 +20,10 @@ public:
         "select another file to add, or fix the music file");
     static inline const QString selectFileMessage =
         QStringLiteral("Please select a file to add in the file selection box");
-    static inline const QString selectAnotherMessage = QStringLiteral(
-        "Please select ANOTHER file to add in the file selection box, or hit Quit");
-    static inline const QString addAnotherMessage = QStringLiteral(
-        "To add another dance, select a different file in the file selection box");
+    static inline const QString selectAnotherMessage =
+        QStringLiteral("Please select ANOTHER file to add in the file selection box, or hit Quit");
+    static inline const QString addAnotherMessage =
+        QStringLiteral("To add another dance, select a different file in the file selection box");
     static inline const QString blankNameMessage = QStringLiteral("You've left dance name blank");
     static inline const QString alreadyAddedMessage = QStringLiteral(
         "You already added this dance.\nIf you want to change its parameters, please use Update "
@@ -47,8 +47,7 @@ public:
     static QString permissionMessage(const QString& path);
     static QString duplicateNotice(const QString& fileName, const QString& displayName);
 
-    SingleDanceAdder(EditorContext& context, DanceFieldEditors& fields,
-                     EditorListening& listening)
+    SingleDanceAdder(EditorContext& context, DanceFieldEditors& fields, EditorListening& listening)
         : c_(context), fields_(fields), listening_(listening) {}
 
     // A file was chosen in the file list (or the recent list).

@@ -130,6 +130,6 @@ protected:
     SelectorModel selector{database, settings, clock, actions, notice};
     FakePlayer player;
     FakeEditorHost host;
-    DanceEditorModel editor{database, settings, selector, player, prompter,
-                            clock,    host,     folder.path()};
+    DanceEditorModel editor{database, settings, selector, player,
+                            prompter, clock,    host,     folder.path()};
 };

@@ -17,9 +17,12 @@ struct SpeedCase {
 
 TEST(EditorRules, SpeedIsForcedIntoItsRangeWithAMessage) {
     const SpeedCase cases[] = {
-        {"25", "20", 1.2, true},          {"-20", "-19.8", 0.802, true},
-        {"-35.5", "-19.8", 0.802, true},  {"abc", "abc", 1.0, false},
-        {"  5.5x", "  5.5x", 1.055, false}, {"20", "20", 1.2, false},
+        {"25", "20", 1.2, true},
+        {"-20", "-19.8", 0.802, true},
+        {"-35.5", "-19.8", 0.802, true},
+        {"abc", "abc", 1.0, false},
+        {"  5.5x", "  5.5x", 1.055, false},
+        {"20", "20", 1.2, false},
     };
     for (const SpeedCase& c : cases) {
         const EditorRules::Speed s = EditorRules::speed(QString::fromLatin1(c.typed));

@@ -102,8 +102,8 @@ TEST_F(Removal, AskingFirstAndRefusingWhatIsGone) {
     openOn(QStringLiteral("Dance 01"));
     prompter.answer(false);
     editor.removeDance();
-    EXPECT_EQ(prompter.shown, (QStringList{EditorNavigation::removeQuestion,
-                                           EditorNavigation::removeCanceled}));
+    EXPECT_EQ(prompter.shown,
+              (QStringList{EditorNavigation::removeQuestion, EditorNavigation::removeCanceled}));
     EXPECT_EQ(database.count(), 2);
     database[1].displayName = QStringLiteral("Renamed elsewhere");
     editor.removeDance();

@@ -122,7 +122,7 @@ struct MeasureCase {
 
 TEST_F(UpdateEditor, UnknownLengthsAreMeasuredWhileThePlayerIsIdle) {
     const MeasureCase cases[] = {
-        {180.0, bassplayer::Stopped, true}, {0.0, bassplayer::Stopped, true},
+        {180.0, bassplayer::Stopped, true},  {0.0, bassplayer::Stopped, true},
         {179.6, bassplayer::Stopped, false}, {180.4, bassplayer::Stopped, false},
         {180.0, bassplayer::Paused, false},
     };
