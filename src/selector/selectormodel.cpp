@@ -115,6 +115,7 @@ QStringList SelectorModel::selectorNames() const {
 
 void SelectorModel::databaseLoaded() {
     folded_.prepare(database_.records());
+    Q_EMIT listChanged();
 }
 
 // ---- The rows ------------------------------------------------------------------------------

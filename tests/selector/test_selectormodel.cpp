@@ -412,3 +412,15 @@ TEST_F(SelectorModelTest, ARenamedDanceIsFoundUnderItsNewName) {
     model.setSearchText(QStringLiteral("*tino"));
     EXPECT_EQ(shownNames(), QStringList({QString::fromUtf16(u"Tìno")}));
 }
+
+TEST_F(SelectorModelTest, AShrunkenDatabaseBeforeItsRefreshLeavesRowsBlank) {
+    loadNumbered(40);
+    model.setScrollPosition(10);
+    database.records().resize(5);
+    EXPECT_TRUE(model.row(0).blank);
+    model.JumpToName(QStringLiteral("dance 2"));
+    EXPECT_EQ(model.selectorNames().size(), 40);
+    model.RefreshSelector();
+    EXPECT_EQ(model.foundCount(), 5);
+    EXPECT_EQ(model.row(4).caption, QStringLiteral("Dance 004"));
+}
