@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -79,6 +82,11 @@ SetupFolderPicker::SetupFolderPicker(const QString& caption, QWidget* parent)
     });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { chooseFromList(); });
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] { scheduleReveal(); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { scheduleReveal(); });
+    for (QObject* part : {static_cast<QObject*>(tree_), static_cast<QObject*>(tree_->viewport()),
+                          static_cast<QObject*>(tree_->verticalScrollBar())})
+        part->installEventFilter(this);
 }
 
 void SetupFolderPicker::fillDrives() {
@@ -104,20 +112,60 @@ void SetupFolderPicker::setFolder(const QString& folder) {
         drives_->addItem(root);
     drives_->setCurrentText(root);
     showDrive(root);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        const QModelIndex index = model_->index(QDir::cleanPath(folder));
-        tree_->setCurrentIndex(index);
-        tree_->scrollTo(index);
-    } else {
-        tree_->setCurrentIndex({});
-    }
     filling_ = false;
+    revealPending_ = !folder.isEmpty() && QFileInfo(folder).isDir();
+    if (revealPending_)
+        revealFolder();
+    else
+        tree_->setCurrentIndex({});
     updatePathLabel();
+}
+
+void SetupFolderPicker::revealFolder() {
+    const QModelIndex index = model_->index(QDir::cleanPath(folder_));
+    if (!index.isValid())
+        return;
+    filling_ = true;
+    tree_->setCurrentIndex(index);
+    filling_ = false;
+    if (tree_->isVisible())
+        tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void SetupFolderPicker::scheduleReveal() {
+    if (!revealPending_ || revealScheduled_)
+        return;
+    revealScheduled_ = true;
+    QTimer::singleShot(50, this, [this] {
+        revealScheduled_ = false;
+        if (revealPending_)
+            revealFolder();
+    });
+}
+
+bool SetupFolderPicker::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        revealPending_ = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SetupFolderPicker::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (revealPending_)
+        revealFolder();
 }
 
 void SetupFolderPicker::chooseFromList() {
     if (filling_)
         return;
+    revealPending_ = false;
     const QModelIndex index = tree_->currentIndex();
     if (!index.isValid())
         return;

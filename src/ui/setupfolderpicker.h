@@ -31,11 +31,17 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillDrives();
     void showDrive(const QString& root);
     void chooseFromList();
+    // Selects the chosen folder in the list and scrolls to it. The list loads folders in the
+    // background and cannot scroll while hidden, so this is repeated until the folder shows.
+    void revealFolder();
+    void scheduleReveal();
     void updatePathLabel();
 
     QLabel* caption_;
@@ -46,4 +52,6 @@ private:
     QFileSystemModel* model_;
     QString folder_;
     bool filling_ = false;
+    bool revealPending_ = false; // until the Programmer takes over the list
+    bool revealScheduled_ = false;
 };

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     model.prepare(SetupScreenModel::Prepare::StartUp);
     SetupScreen window(model);
     model.open();
-    QTest::qWait(300);
+    QTest::qWait(1500); // the folder lists load in the background
 
     const QRect screen = window.screen()->availableGeometry();
     std::printf("screen %dx%d, window %dx%d, smallest %dx%d\n", screen.width(), screen.height(),
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     model.setShowWide(Database2, SetupScreenModel::FolderList::PlayedLog, true);
     QTest::mouseClick(window.databaseArea(Database2)->nicknameBox(), Qt::LeftButton);
     model.selectTypeCaption(Database2, 2);
-    QTest::qWait(300);
+    QTest::qWait(1500); // the folder lists load in the background
     ok &= save(window.grab(), out.filePath(prefix + "-setup-db2-wide.png"));
 
     if (window.width() > screen.width() || window.height() > screen.height())
