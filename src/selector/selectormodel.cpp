@@ -269,14 +269,14 @@ void SelectorModel::searchBoxActivity() {
 SelectorModel::KeyOutcome SelectorModel::searchKeyPressed(const QString& keyText, bool backspace,
                                                           bool enter, bool escape,
                                                           bool hasSelection) {
-    if (escape)
-        return KeyOutcome::Swallow;
     if (enter) {
         searchEnterPressed();
         return KeyOutcome::Swallow;
     }
     lastEnterNewer_.clear();
     lastEnterOlder_.clear();
+    if (escape)
+        return KeyOutcome::Swallow;
     if (!hasSelection) {
         pendingCharacter_.reset();
         return KeyOutcome::PassOn;
