@@ -160,7 +160,10 @@ QPainterPath drum() {
     shell.cubicTo(5, 30, 27, 30, 27, 24);
     shell.lineTo(27, 15);
     shell.closeSubpath();
-    QPainterPath p = shell.united(ellipse(16, 15, 11, 4));
+    // The drum head stands apart from the shell by a thin gap along its rim.
+    const QPainterPath head = ellipse(16, 15, 11, 4);
+    QPainterPath p =
+        shell.united(head).subtracted(strokeOf(head, 1.4)).united(ellipse(16, 15, 10, 3.2));
     QPainterPath sticks;
     sticks.moveTo(9, 3);
     sticks.lineTo(14, 13);
@@ -174,6 +177,7 @@ QPainterPath flower() {
     for (int i = 0; i < 6; ++i)
         p = p.united(tiltedEllipse(16 + 7 * qCos(qDegreesToRadians(60.0 * i)),
                                    14 + 7 * qSin(qDegreesToRadians(60.0 * i)), 5, 3, 60.0 * i));
+    p = p.united(ellipse(16, 14, 3.5, 3.5));
     QPainterPath stem;
     stem.moveTo(16, 20);
     stem.lineTo(16, 30);

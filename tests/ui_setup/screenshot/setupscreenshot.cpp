@@ -5,6 +5,7 @@
 #include "recordingnoticeboard.h"
 #include "scriptedprompter.h"
 #include "setuphostfake.h"
+#include "ui/dragicons.h"
 #include "ui/fontmetricsmeasurer.h"
 #include "ui/setupdatabasearea.h"
 #include "ui/setupscreen.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -73,6 +75,20 @@ int main(int argc, char** argv) {
     model.selectTypeCaption(Database2, 2);
     QTest::qWait(1500); // the folder lists load in the background
     ok &= save(window.grab(), out.filePath(prefix + "-setup-db2-wide.png"));
+
+    // The drag icons side by side, large and at their real size, on a light and a dark ground.
+    QPixmap icons(14 * 72, 4 * 72);
+    icons.fill(Qt::white);
+    QPainter painter(&icons);
+    painter.fillRect(0, 2 * 72, icons.width(), 2 * 72, QColor(40, 40, 60));
+    for (int i = 0; i < DragIcons::kCount; ++i) {
+        painter.drawPixmap(i * 72 + 4, 4, DragIcons::pixmap(i, 64));
+        painter.drawPixmap(i * 72 + 20, 72 + 20, DragIcons::pixmap(i, 32));
+        painter.drawPixmap(i * 72 + 4, 2 * 72 + 4, DragIcons::pixmap(i, 64));
+        painter.drawPixmap(i * 72 + 20, 3 * 72 + 20, DragIcons::pixmap(i, 32));
+    }
+    painter.end();
+    ok &= save(icons, out.filePath(prefix + "-dragicons.png"));
 
     if (window.width() > screen.width() || window.height() > screen.height())
         std::printf("window does not fit the screen\n");
