@@ -169,10 +169,15 @@ void Sequencer::PlayCommand(bool returnFocus) {
         ProgramQueue& queue = context_.queue;
         SequencerHost& host = context_.host;
         nowPlayingSpecial_ = false;
-        // Play during the countdown starts the queued-up entry now; it counts as played like
-        // any start, dates and marks included.
-        if (pauseTimer_.enabled())
-            recordStart(nowPlaying_.text(), true);
+        // Play during the countdown starts the queued-up entry now; a dance counts as played
+        // like any start, dates and marks included.
+        if (pauseTimer_.enabled()) {
+            const QString queued = nowPlaying_.text();
+            if (findDance(queued) >= 0)
+                recordStart(queued, true);
+            else
+                addToPlayedList(queued);
+        }
 
         const QString& first = queue.row(0).text;
         if (!firstEntryRuleLifted_ && (playedEarlier_.rowBlank(0) || playedEarlier_.rowBlank(1)) &&

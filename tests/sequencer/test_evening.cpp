@@ -99,6 +99,19 @@ TEST_F(Evening, TeachingStopLoadsTheNextDanceAndWaitsForPlay) {
     EXPECT_EQ(history.played, QStringList({A, B}));
 }
 
+TEST_F(Evening, PlayDuringTheCountdownBeforeATeachingStopLoadsTheDanceBehindIt) {
+    queueUp({A, "STOP", B});
+    sequencer->Play();
+    ASSERT_TRUE(runUntil([&] { return now().text() == "STOP"; }, 15));
+    sequencer->Play();
+    EXPECT_EQ(now().text(), B);
+    EXPECT_FALSE(playing(B));
+    EXPECT_EQ(sequencer->state(), State::Stopped);
+    EXPECT_EQ(sequencer->StartedList(), QStringList({A, B}));
+    sequencer->Play();
+    EXPECT_TRUE(playing(B));
+}
+
 TEST_F(Evening, ShowMessageStaysUpWhileTheNextDanceWaits) {
     queueUp({A, "SHOW:Break", B});
     sequencer->Play();
