@@ -1,21 +1,49 @@
 #include "app/application.h"
 
+#include "app/appselectoractions.h"
+#include "app/appsetuphost.h"
+#include "audio/audiolibrarycheck.h"
+#include "audio/bassplayer.h"
+#include "audio/engineplayer.h"
+#include "audio/playercreation.h"
+#include "audio/tonesliders.h"
 #include "core/dancedatabase.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
 #include "core/settingsfile.h"
+#include "core/setupscreenmodel.h"
 #include "core/singleinstance.h"
 #include "core/systemclock.h"
 #include "core/version.h"
 #include "core/windowcaption.h"
 #include "history/historyrecorder.h"
+#include "queue/holder.h"
+#include "queue/programqueue.h"
+#include "queue/programqueuecommands.h"
+#include "queue/queueentrydatabasedances.h"
+#include "queue/queueheadings.h"
+#include "queue/queuestatefiles.h"
+#include "selector/hoverstrip.h"
+#include "selector/programprofile.h"
+#include "selector/selectormodel.h"
+#include "selector/selectorpanelmodel.h"
+#include "selector/selectorrows.h"
 #include "ui/chooserwindow.h"
 #include "ui/dialogprompter.h"
+#include "ui/fontmetricsmeasurer.h"
 #include "ui/mainwindow.h"
 #include "ui/popupnotice.h"
+#include "ui/queuewidgets.h"
 #include "ui/quickhelpwindow.h"
+#include "ui/selectorcriteriapanel.h"
+#include "ui/selectorhistograms.h"
+#include "ui/selectorhoverstrip.h"
+#include "ui/selectorpanel.h"
+#include "ui/selectorsearchbox.h"
+#include "ui/setupscreen.h"
 #include "ui/startupwindow.h"
+#include "ui/tonecontrol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,10 +94,86 @@ Application::Application(Options options) : options_(std::move(options)) {
     connect(main_.get(), &MainWindow::closeRequested, this,
             [this](bool* accept) { *accept = session_->mainWindowCloseRequested(); });
     connect(popup_.get(), &PopupNotice::expired, this, [this] { notice_->smallMsgBoxOff(); });
+    buildQueue();
+    buildSelector();
+    buildSetup();
     wireMenus();
 }
 
-Application::~Application() = default;
+void Application::buildSetup() {
+    measurer_ = std::make_unique<FontMetricsMeasurer>();
+    setupHost_ = std::make_unique<AppSetupHost>(*settings_, *session_, *selector_);
+    setupModel_ = std::make_unique<SetupScreenModel>(*settingsFile_, *setupHost_, *prompter_,
+                                                     *notice_, *clock_, *measurer_);
+    setupScreen_ = std::make_unique<SetupScreen>(*setupModel_);
+    AppSetupHost::Hooks hooks;
+    hooks.afterSave = [this] {
+        chooserChanged();
+        if (session_->databaseOpen())
+            setCaption(session_->caption());
+    };
+    setupHost_->setHooks(std::move(hooks));
+    connect(main_->setupScreenAction(), &QAction::triggered, this, [this] { setupModel_->open(); });
+}
+
+void Application::buildQueue() {
+    queueDances_ =
+        std::make_unique<QueueEntryDatabaseDances>(*database_, *settings_, &ApplyColourCode);
+    queue_ = std::make_unique<ProgramQueue>(*queueDances_, *prompter_, *notice_, *clock_);
+    holder_ = std::make_unique<Holder>(*queueDances_);
+    queueCommands_ = std::make_unique<ProgramQueueCommands>(*queue_, *holder_, *queueDances_,
+                                                            *prompter_, *notice_, *clock_);
+    queueHeadings_ = std::make_unique<QueueHeadings>();
+    queueFiles_ = std::make_unique<QueueStateFiles>(options_.programFolder, *queue_, *holder_,
+                                                    [this] { return session_->RestoringRun; });
+    queueWidgets_ = std::make_unique<QueueWidgets>(*queue_, *holder_, *queueCommands_,
+                                                   *queueHeadings_, main_.get());
+    main_->place(MainWindow::Area::Queue, queueWidgets_->buildArea(main_.get()), 1);
+    queueWidgets_->watchKeyboard(main_.get());
+}
+
+void Application::buildSelector() {
+    selectorActions_ = std::make_unique<AppSelectorActions>(*queue_, *holder_, *queueCommands_,
+                                                            *queueHeadings_, *notice_, *popup_);
+    selector_ = std::make_unique<SelectorModel>(*database_, *settings_, *clock_, *selectorActions_,
+                                                *notice_);
+    hover_ = std::make_unique<HoverStrip>(*database_, *settings_);
+    profile_ = std::make_unique<ProgramProfile>([this] { return queue_->visibleTexts(); },
+                                                [this](const QString& name) -> const DanceRecord* {
+                                                    const int i = database_->FindDance(name);
+                                                    return i < database_->count() ? &(*database_)[i]
+                                                                                  : nullptr;
+                                                });
+    selectorPanelModel_ = std::make_unique<SelectorPanelModel>(
+        *selector_, *database_, *settings_, *selectorActions_, *hover_, *profile_);
+
+    auto* search = new SelectorSearchBox(*selector_, main_.get());
+    main_->place(MainWindow::Area::Criteria, search);
+    main_->place(MainWindow::Area::Criteria, new SelectorCriteriaPanel(*selector_, main_.get()));
+    main_->place(MainWindow::Area::Selector,
+                 new SelectorPanel(*selector_, *selectorPanelModel_, main_.get()), 1);
+    main_->place(MainWindow::Area::Selector, new SelectorHoverStrip(*hover_, main_.get()));
+    main_->place(MainWindow::Area::Side, new SelectorHistograms(*profile_, main_.get()));
+
+    connect(queue_.get(), &ProgramQueue::rowsChanged, profile_.get(),
+            &ProgramProfile::ShowProgramProfile);
+    connect(queueCommands_.get(), &ProgramQueueCommands::profileRefreshRequested, profile_.get(),
+            &ProgramProfile::ShowProgramProfile);
+    connect(queueCommands_.get(), &ProgramQueueCommands::searchFocusRequested, selector_.get(),
+            [this] { selector_->requestSearchFocus(); });
+    connect(queue_.get(), &ProgramQueue::saveStateRequested, queueFiles_.get(),
+            [this] { queueFiles_->SaveQueueState(); });
+    connect(holder_.get(), &Holder::rowsChanged, queueFiles_.get(),
+            [this] { queueFiles_->SaveQueueState(); });
+}
+
+Application::~Application() {
+    // Objects parented to the main window go before it, so they are not deleted twice.
+    queueWidgets_.reset();
+    setupScreen_.reset();
+    toneControl_.reset();
+    player_.reset();
+}
 
 void Application::wireMenus() {
     connect(main_->changeProgrammerAction(), &QAction::triggered, this,
@@ -211,4 +315,75 @@ void Application::writeProgramLog() {
 
 void Application::applyDatabaseSettings() {
     history_->databaseOpened(database_->identity());
+}
+
+void Application::refreshSelector() {
+    selector_->RefreshSelector();
+}
+
+void Application::superClear() {
+    selector_->superClear();
+}
+
+void Application::clearNameLists() {}
+
+void Application::restoreQueueAndDisplay() {
+    queueFiles_->RestoreQueue();
+    queueFiles_->RestoreHolder();
+}
+
+void Application::applyCommonEnd() {
+    if (player_)
+        player_->disk_drive(settings_->cdDrive);
+    if (toneControl_)
+        toneControl_->applyFirstPreset();
+}
+
+QString Application::audioFolder() const {
+    return options_.audioModuleFolder.isEmpty() ? options_.executableFolder
+                                                : options_.audioModuleFolder;
+}
+
+QStringList Application::audioLibraryProblems() {
+    return AudioLibraryCheck::startupProblems(audioFolder());
+}
+
+bool Application::initialisePlayer() {
+    PlayerCreationOptions opts;
+    opts.processEvents = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    PlayerCreation created = createBassPlayer(audioFolder(), std::move(opts));
+    if (created.outcome != PlayerCreation::Outcome::Ready) {
+        prompter_->inform(created.message);
+        return false;
+    }
+    player_ = std::move(created.player);
+    toneControl_ = std::make_unique<ToneControl>(*player_, options_.programFolder, *prompter_);
+    auto* tone = main_->addMenuEntry(MainWindow::Menu::Utilities, QStringLiteral("Tone Control"),
+                                     QKeySequence(QStringLiteral("Ctrl+T")));
+    connect(tone, &QAction::triggered, this, [this] { toneControl_->showAndRefresh(); });
+    return true;
+}
+
+void Application::stopPlayer() {
+    if (player_)
+        player_->done();
+}
+
+bool Application::reverbOn() {
+    return player_ && player_->toneSliders() && player_->toneSliders()->reverbOn();
+}
+
+void Application::prepareSetupScreen() {
+    setupModel_->prepare(SetupScreenModel::Prepare::StartUp);
+}
+
+void Application::saveSetupSilently() {
+    setupModel_->save(SetupScreenModel::SaveMode::WithinDatabaseChange);
+}
+
+void Application::showSetupScreenForSave() {
+    setupModel_->open();
+    setupModel_->save();
 }

@@ -6,7 +6,26 @@
 #include <QString>
 #include <memory>
 
+class AppSelectorActions;
+class AppSetupHost;
+class FontMetricsMeasurer;
+class SetupScreen;
+class SetupScreenModel;
+class bassplayer;
+class ToneControl;
 class ChooserWindow;
+class Holder;
+class HoverStrip;
+class ProgramProfile;
+class ProgramQueue;
+class ProgramQueueCommands;
+class QueueEntryDatabaseDances;
+class QueueHeadings;
+class QueueStateFiles;
+class QueueWidgets;
+class SelectorModel;
+class SelectorPanel;
+class SelectorPanelModel;
 class HistoryRecorder;
 class DanceDatabase;
 class DialogPrompter;
@@ -34,6 +53,8 @@ public:
         // Tests hand in their own prompts and clock; the program uses dialogs and the system clock.
         Prompter* prompter = nullptr;
         Clock* clock = nullptr;
+        // Where the audio modules lie: beside the executable unless a test says otherwise.
+        QString audioModuleFolder;
     };
 
     explicit Application(Options options);
@@ -48,6 +69,10 @@ public:
     DanceDatabase& database() { return *database_; }
     Settings& settings() { return *settings_; }
     HistoryRecorder& history() { return *history_; }
+    SelectorModel& selector() { return *selector_; }
+    bassplayer* player() { return player_.get(); }
+    ProgramQueue& queue() { return *queue_; }
+    Holder& holder() { return *holder_; }
     bool finished() const { return finished_; }
 
 Q_SIGNALS:
@@ -70,9 +95,25 @@ public:
     bool anyDancePlayed() override;
     void writeProgramLog() override;
     void applyDatabaseSettings() override;
+    void refreshSelector() override;
+    void superClear() override;
+    void clearNameLists() override;
+    void restoreQueueAndDisplay() override;
+    void applyCommonEnd() override;
+    QStringList audioLibraryProblems() override;
+    bool initialisePlayer() override;
+    void stopPlayer() override;
+    void prepareSetupScreen() override;
+    void saveSetupSilently() override;
+    void showSetupScreenForSave() override;
+    bool reverbOn() override;
 
 private:
     void wireMenus();
+    QString audioFolder() const;
+    void buildQueue();
+    void buildSelector();
+    void buildSetup();
     void showAbout();
     void showAboutAudio();
 
@@ -88,6 +129,27 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<SessionController> session_;
     std::unique_ptr<HistoryRecorder> history_;
+    std::unique_ptr<bassplayer> player_;
+    std::unique_ptr<ToneControl> toneControl_;
+    // The Program queue and the Holder.
+    std::unique_ptr<QueueEntryDatabaseDances> queueDances_;
+    std::unique_ptr<ProgramQueue> queue_;
+    std::unique_ptr<Holder> holder_;
+    std::unique_ptr<ProgramQueueCommands> queueCommands_;
+    std::unique_ptr<QueueHeadings> queueHeadings_;
+    std::unique_ptr<QueueStateFiles> queueFiles_;
+    std::unique_ptr<QueueWidgets> queueWidgets_;
+    // The Selector.
+    std::unique_ptr<AppSelectorActions> selectorActions_;
+    std::unique_ptr<SelectorModel> selector_;
+    std::unique_ptr<HoverStrip> hover_;
+    std::unique_ptr<ProgramProfile> profile_;
+    std::unique_ptr<SelectorPanelModel> selectorPanelModel_;
+    // The Setup screen.
+    std::unique_ptr<FontMetricsMeasurer> measurer_;
+    std::unique_ptr<AppSetupHost> setupHost_;
+    std::unique_ptr<SetupScreenModel> setupModel_;
+    std::unique_ptr<SetupScreen> setupScreen_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<ChooserWindow> chooserWindow_;
     std::unique_ptr<StartupWindow> startupWindow_;

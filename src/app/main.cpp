@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Application app({folder.path, exeDir, nullptr, nullptr});
+    Application app({folder.path, exeDir, nullptr, nullptr, QString()});
     QObject::connect(&app, &Application::quitRequested, &qapp, &QApplication::quit,
                      Qt::QueuedConnection);
     if (!app.start())

@@ -47,7 +47,7 @@ TEST(Application, ThroughTheChooserToAnOpenDatabaseAndOut) {
     dir.write("queue.txt", "x\r\n");
     ScriptedPrompter prompter;
     VirtualClock clock;
-    Application app({dir.path(), dir.path(), &prompter, &clock});
+    Application app({dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR)});
     ASSERT_TRUE(app.start());
 
     ChooserWindow& chooser = app.chooser();

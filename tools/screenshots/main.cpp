@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ScriptedPrompter prompter;
-    Application app({data.path(), data.path(), &prompter, nullptr});
+    Application app({data.path(), QCoreApplication::applicationDirPath(), &prompter, nullptr, QStringLiteral(DUNMO_MODULE_DIR)});
     if (!app.start())
         return 1;
     ChooserWindow& chooser = app.chooser();

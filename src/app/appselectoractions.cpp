@@ -1,0 +1,82 @@
+#include "app/appselectoractions.h"
+
+#include "core/noticeframe.h"
+#include "queue/holder.h"
+#include "queue/programqueue.h"
+#include "queue/programqueuecommands.h"
+#include "queue/queueheadings.h"
+#include "ui/popupnotice.h"
+
+#include <QCursor>
+
+AppSelectorActions::AppSelectorActions(ProgramQueue& queue, Holder& holder,
+                                       ProgramQueueCommands& commands, QueueHeadings& headings,
+                                       NoticeFrame& notice, PopupNotice& popup)
+    : queue_(queue), holder_(holder), commands_(commands), headings_(headings), notice_(notice),
+      popup_(popup) {}
+
+bool AppSelectorActions::dropOnLastVisibleQueueSlot(const QString& displayName) {
+    return commands_.queueFromSelector(displayName);
+}
+
+bool AppSelectorActions::appendShowMessageToQueue(const QString& entry) {
+    return commands_.appendShowMessage(entry);
+}
+
+QStringList AppSelectorActions::visibleQueueEntries() const {
+    return queue_.visibleTexts();
+}
+
+void AppSelectorActions::removeQueueEntry(int position) {
+    commands_.removeQueueRow(position);
+}
+
+void AppSelectorActions::removeHolderEntry(int position) {
+    commands_.removeHolderRow(position);
+}
+
+void AppSelectorActions::resetQueueHeadings() {
+    headings_.reset();
+}
+
+void AppSelectorActions::refreshDanceHallDisplay() {
+    if (hooks_.refreshDisplay)
+        hooks_.refreshDisplay();
+}
+
+void AppSelectorActions::restartDisplayIdleTimer() {
+    if (hooks_.restartDisplayIdle)
+        hooks_.restartDisplayIdle();
+}
+
+void AppSelectorActions::toggleDisplayCountryPresentation() {
+    if (hooks_.toggleDisplayCountries)
+        hooks_.toggleDisplayCountries();
+}
+
+void AppSelectorActions::showPopupNotice(const QString& text) {
+    popup_.showText(text, QCursor::pos() + QPoint(16, 8));
+}
+
+void AppSelectorActions::showNoticeFrame(const QString& text) {
+    notice_.smallMsgBoxOn(text, true);
+}
+
+bool AppSelectorActions::playerIsPlaying() const {
+    return hooks_.playerIsPlaying && hooks_.playerIsPlaying();
+}
+
+void AppSelectorActions::playSnippet(const DanceRecord& dance) {
+    if (hooks_.playSnippet)
+        hooks_.playSnippet(dance);
+}
+
+void AppSelectorActions::endSnippet() {
+    if (hooks_.endSnippet)
+        hooks_.endSnippet();
+}
+
+void AppSelectorActions::openDanceEditor(const DanceEditorRequest& request) {
+    if (hooks_.openDanceEditor)
+        hooks_.openDanceEditor(request);
+}

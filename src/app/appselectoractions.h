@@ -1,0 +1,75 @@
+#pragma once
+
+#include "selector/selectoractions.h"
+
+#include <functional>
+
+class Holder;
+class NoticeFrame;
+class PopupNotice;
+class ProgramQueue;
+class ProgramQueueCommands;
+class QueueHeadings;
+
+// The Selector's hand-offs, answered by the parts of the program that exist: the Program queue,
+// the Holder and the notices. Features not built into this program (the playlist editor, the
+// tabular view, favourites, the hierarchy editor) answer as closed; the display, the player and
+// the dance editor are reached through hooks the composition root sets.
+class AppSelectorActions : public SelectorActions {
+public:
+    struct Hooks {
+        std::function<void()> refreshDisplay;
+        std::function<void()> restartDisplayIdle;
+        std::function<void()> toggleDisplayCountries;
+        std::function<bool()> playerIsPlaying;
+        std::function<void(const DanceRecord&)> playSnippet;
+        std::function<void()> endSnippet;
+        std::function<void(const DanceEditorRequest&)> openDanceEditor;
+    };
+
+    AppSelectorActions(ProgramQueue& queue, Holder& holder, ProgramQueueCommands& commands,
+                       QueueHeadings& headings, NoticeFrame& notice, PopupNotice& popup);
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    bool dropOnLastVisibleQueueSlot(const QString& displayName) override;
+    bool appendShowMessageToQueue(const QString& entry) override;
+    QStringList visibleQueueEntries() const override;
+    void removeQueueEntry(int position) override;
+    void removeHolderEntry(int position) override;
+    void resetQueueHeadings() override;
+
+    bool playlistEditorOpen() const override { return false; }
+    QStringList playlistEntries() const override { return {}; }
+    void appendToPlaylist(const QString&, int) override {}
+    void removePlaylistEntry(int) override {}
+
+    bool tabularViewShowing() const override { return false; }
+    void tabularMatch(const QString&) override {}
+    void tabularRefreshAndScroll(const QString&) override {}
+    void tabularEnter(const QString&, bool) override {}
+
+    bool favouritesViewShown() override { return false; }
+    void leaveFavouritesView() override {}
+    void closeHierarchyEditor() override {}
+
+    void refreshDanceHallDisplay() override;
+    void restartDisplayIdleTimer() override;
+    void toggleDisplayCountryPresentation() override;
+
+    void showPopupNotice(const QString& text) override;
+    void showNoticeFrame(const QString& text) override;
+
+    bool playerIsPlaying() const override;
+    void playSnippet(const DanceRecord& dance) override;
+    void endSnippet() override;
+    void openDanceEditor(const DanceEditorRequest& request) override;
+
+private:
+    ProgramQueue& queue_;
+    Holder& holder_;
+    ProgramQueueCommands& commands_;
+    QueueHeadings& headings_;
+    NoticeFrame& notice_;
+    PopupNotice& popup_;
+    Hooks hooks_;
+};
