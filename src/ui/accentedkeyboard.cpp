@@ -56,6 +56,10 @@ accentedKeyboard::accentedKeyboard(QWidget* parent)
     textCaption_->setBuddy(text_);
     available_->setGeometry(px(60), px(1305), px(4500), px(405));
     notAvailable_->setGeometry(px(60), px(6570), px(4500), px(285));
+    // The label is only 285 twips high: a smaller type keeps the caron of the C inside it.
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSize(10);
+    notAvailable_->setFont(small);
     paste_->setGeometry(px(60), px(6855), px(2100), px(450));
     copy_->setGeometry(px(2580), px(6855), px(2100), px(450));
     for (QWidget* control : std::initializer_list<QWidget*>{textCaption_, text_, help_, available_,

@@ -32,10 +32,12 @@ SelectorHistograms::SelectorHistograms(ProgramProfile& profile, QWidget* parent)
     const int width = 3 * kBarWidthPx + 2 * kBarGapPx;
     for (int g = 0; g < 4; ++g) {
         const int baseline = px(kProfileBaselinesTwips[std::size_t(g)]);
+        // The heading stands beside its bars, the axis text under them.
         auto* heading = new QLabel(QString::fromLatin1(kHeadings[g]), this);
-        heading->setGeometry(kLeftPx, baseline - px(kProfileTallestBarTwips) - 20, width, 18);
+        heading->setGeometry(kLeftPx + width + 8, baseline - px(kProfileTallestBarTwips) / 2 - 9,
+                             90, 18);
         auto* axis = new QLabel(QString::fromLatin1(kAxes[g]), this);
-        axis->setGeometry(kLeftPx, baseline + 2, width + 40, 16);
+        axis->setGeometry(kLeftPx, baseline + 1, width + 40, 16);
         for (int b = 0; b < 3; ++b) {
             auto* bar = new QLabel(this);
             bar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -46,7 +48,7 @@ SelectorHistograms::SelectorHistograms(ProgramProfile& profile, QWidget* parent)
             bars_[std::size_t(g)][std::size_t(b)] = bar;
         }
     }
-    setMinimumSize(width + 2 * kLeftPx + 40, px(kProfileBaselinesTwips[3]) + 24);
+    setMinimumSize(width + 2 * kLeftPx + 100, px(kProfileBaselinesTwips[3]) + 24);
     connect(queue_, &QCheckBox::clicked, &profile_, &ProgramProfile::setQueueChecked);
     connect(played_, &QCheckBox::clicked, &profile_, &ProgramProfile::setPlayedChecked);
     connect(&profile_, &ProgramProfile::barsChanged, this, &SelectorHistograms::refresh);
