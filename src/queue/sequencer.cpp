@@ -26,14 +26,28 @@ Sequencer::Sequencer(PlaybackContext context, const PlayedEarlierModel& playedEa
       pauseBox_(controls_, context_.settings), tempoVolume_(context_, controls_, nowPlaying_),
       starter_(context_, nowPlaying_, controls_, tempoVolume_),
       progressTick_(context_.clock,
-                    [this] { guarded("ProgressTick", [this] { progress_.ProgressTick(); }); }),
-      endCheck_(context_.clock, [this] { guarded("end check", [this] { endCheck(); }); }),
-      pauseTimer_(context_.clock, [this] { guarded("pause", [this] { pauseTimerFired(); }); }),
-      pausedTick_(context_.clock, [this] { guarded("paused tick", [this] { pausedTick(); }); }),
-      delayTimer_(context_.clock, [this] { guarded("delay", [this] { delayFired(); }); }),
-      teaserPlay_(context_.clock, [this] { guarded("teaser", [this] { teaserPlayFired(); }); }),
+                    [this] {
+                        timerFired("ProgressTick", progressTick_, false,
+                                   [this] { progress_.ProgressTick(); });
+                    }),
+      endCheck_(context_.clock,
+                [this] { timerFired("end check", endCheck_, false, [this] { endCheck(); }); }),
+      pauseTimer_(
+          context_.clock,
+          [this] { timerFired("pause", pauseTimer_, true, [this] { pauseTimerFired(); }); }),
+      pausedTick_(
+          context_.clock,
+          [this] { timerFired("paused tick", pausedTick_, false, [this] { pausedTick(); }); }),
+      delayTimer_(context_.clock,
+                  [this] { timerFired("delay", delayTimer_, true, [this] { delayFired(); }); }),
+      teaserPlay_(
+          context_.clock,
+          [this] { timerFired("teaser", teaserPlay_, true, [this] { teaserPlayFired(); }); }),
       teaserHoldOff_(context_.clock,
-                     [this] { guarded("teaser hold-off", [this] { teaserHoldOffFired(); }); }),
+                     [this] {
+                         timerFired("teaser hold-off", teaserHoldOff_, true,
+                                    [this] { teaserHoldOffFired(); });
+                     }),
       progress_(context_, controls_, times_, nowPlaying_, pauseTimer_, delayTimer_, teaserHoldOff_),
       finish_(context_, controls_, times_) {
     context_.player.setControls(&controls_);
@@ -93,8 +107,39 @@ void Sequencer::guarded(const char* operation, const std::function<void()>& body
         } catch (...) {
         }
     }
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        runDeferredTimers();
         emitStateIfChanged();
+    }
+}
+
+void Sequencer::timerFired(const char* operation, const SequencerTimer& timer, bool deferred,
+                           const std::function<void()>& body) {
+    if (depth_ == 0) {
+        guarded(operation, body);
+        return;
+    }
+    if (!deferred)
+        return;
+    for (const DeferredTimer& waiting : deferred_) {
+        if (waiting.timer == &timer)
+            return;
+    }
+    deferred_.push_back({operation, &timer, body});
+}
+
+void Sequencer::runDeferredTimers() {
+    if (runningDeferred_)
+        return;
+    runningDeferred_ = true;
+    while (!deferred_.empty() && !terminated_) {
+        const DeferredTimer next = deferred_.front();
+        deferred_.erase(deferred_.begin());
+        if (next.timer->enabled())
+            guarded(next.operation, next.body);
+    }
+    deferred_.clear();
+    runningDeferred_ = false;
 }
 
 void Sequencer::emitStateIfChanged() {

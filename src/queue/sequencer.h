@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class PlayedEarlierModel;
 
@@ -117,6 +118,12 @@ private:
     bool startsAsStop(const QString& text) const;
     // Runs one command or timer; an error inside ends that operation, never the evening.
     void guarded(const char* operation, const std::function<void()>& body);
+    // A timer that fires while a command runs (a message box's own event loop lets timers
+    // through) waits until the command has ended: the ticks are dropped, the pause, delay and
+    // teaser timers run then, if still on.
+    void timerFired(const char* operation, const SequencerTimer& timer, bool deferred,
+                    const std::function<void()>& body);
+    void runDeferredTimers();
     void emitStateIfChanged();
 
     PlaybackContext context_;
@@ -146,5 +153,12 @@ private:
     bool terminated_ = false;
     int lastStartedIndex_ = -1;
     int depth_ = 0;
+    struct DeferredTimer {
+        const char* operation;
+        const SequencerTimer* timer;
+        std::function<void()> body;
+    };
+    std::vector<DeferredTimer> deferred_;
+    bool runningDeferred_ = false;
     State lastState_ = State::Idle;
 };

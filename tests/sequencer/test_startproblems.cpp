@@ -217,3 +217,49 @@ TEST_F(StartProblems, ErrorsInsideTheTimersNeverStopTheEvening) {
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_NE(QString::number(sequencer->controls().ProgressMarker()), marker);
 }
+
+// A message box runs its own event loop: the timers go on firing while the user reads it.
+class SlowReader : public ScriptedPrompter {
+public:
+    explicit SlowReader(std::function<void()> whileOpen) : whileOpen_(std::move(whileOpen)) {}
+    void inform(const QString& text) override {
+        ScriptedPrompter::inform(text);
+        whileOpen_();
+    }
+
+private:
+    std::function<void()> whileOpen_;
+};
+
+TEST_F(StartProblems, TimersWaitWhileAMessageIsOpen) {
+    const QString C = QStringLiteral("Cocek");
+    addDance(C, 10);
+    SlowReader reader([this] { run(12); });
+    sequencer = std::make_unique<Sequencer>(
+        PlaybackContext{player,
+                        queue,
+                        dances,
+                        db,
+                        settings,
+                        clock,
+                        reader,
+                        notice,
+                        host,
+                        history,
+                        folder.path(),
+                        [this](const QString& p) { return !missing.contains(p); },
+                        {}},
+        played);
+    sequencer->start();
+    missing.insert(path(A));
+    queueUp({B, A, C});
+    sequencer->Play();
+    ASSERT_TRUE(runUntil([&] { return !reader.shown.isEmpty(); }, 20));
+    EXPECT_EQ(reader.shown.size(), 1);
+    EXPECT_EQ(history.played, QStringList({B, A})) << "nothing started behind the message";
+    // The virtual clock, advanced inside its own advance, winds back by the time the message was
+    // open; the timers catch up after that.
+    ASSERT_TRUE(runUntil([&] { return playing(C); }, 12 + 8));
+    EXPECT_EQ(reader.shown.size(), 1);
+    EXPECT_EQ(history.played, QStringList({B, A, C}));
+}
