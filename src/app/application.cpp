@@ -29,6 +29,7 @@
 #include "selector/selectormodel.h"
 #include "selector/selectorpanelmodel.h"
 #include "selector/selectorrows.h"
+#include "ui/accentedkeyboard.h"
 #include "ui/chooserwindow.h"
 #include "ui/dialogprompter.h"
 #include "ui/fontmetricsmeasurer.h"
@@ -161,15 +162,13 @@ void Application::buildSelector() {
             &ProgramProfile::ShowProgramProfile);
     connect(queueCommands_.get(), &ProgramQueueCommands::searchFocusRequested, selector_.get(),
             [this] { selector_->requestSearchFocus(); });
-    connect(queue_.get(), &ProgramQueue::saveStateRequested, queueFiles_.get(),
-            [this] { queueFiles_->SaveQueueState(); });
-    connect(holder_.get(), &Holder::rowsChanged, queueFiles_.get(),
-            [this] { queueFiles_->SaveQueueState(); });
+    // The state files follow the lists by themselves (QueueStateFiles listens to the queue).
 }
 
 Application::~Application() {
     // Objects parented to the main window go before it, so they are not deleted twice.
     queueWidgets_.reset();
+    accents_.reset();
     setupScreen_.reset();
     toneControl_.reset();
     player_.reset();
@@ -386,4 +385,8 @@ void Application::saveSetupSilently() {
 void Application::showSetupScreenForSave() {
     setupModel_->open();
     setupModel_->save();
+}
+
+void Application::applyStartupSettings() {
+    selector_->restoreFromSettings();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class AppSelectorActions;
+class accentedKeyboard;
 class AppSetupHost;
 class FontMetricsMeasurer;
 class SetupScreen;
@@ -100,6 +101,7 @@ public:
     void clearNameLists() override;
     void restoreQueueAndDisplay() override;
     void applyCommonEnd() override;
+    void applyStartupSettings() override;
     QStringList audioLibraryProblems() override;
     bool initialisePlayer() override;
     void stopPlayer() override;
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<HoverStrip> hover_;
     std::unique_ptr<ProgramProfile> profile_;
     std::unique_ptr<SelectorPanelModel> selectorPanelModel_;
+    std::unique_ptr<accentedKeyboard> accents_;
     // The Setup screen.
     std::unique_ptr<FontMetricsMeasurer> measurer_;
     std::unique_ptr<AppSetupHost> setupHost_;
