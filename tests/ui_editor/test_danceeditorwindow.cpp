@@ -1,0 +1,78 @@
+#include "../maintenance/editorfixture.h"
+#include "ui/danceeditorwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class EditorWindow : public EditorFixture {
+protected:
+    template <typename T> T* byText(const QString& text) {
+        for (T* w : window.findChildren<T*>()) {
+            if (w->text() == text && w->isVisible())
+                return w;
+        }
+        ADD_FAILURE() << "no control " << text.toStdString();
+        return nullptr;
+    }
+    // A text box as the Programmer (and a screen reader) finds it: by its label.
+    QLineEdit* boxLabelled(const QString& caption) {
+        QLabel* label = byText<QLabel>(caption);
+        return label ? qobject_cast<QLineEdit*>(label->buddy()) : nullptr;
+    }
+    static void settle() { QCoreApplication::processEvents(); }
+
+    DanceEditorWindow window{editor};
+};
+
+TEST_F(EditorWindow, EditsADanceAndSavesItOnClosing) {
+    load({dance(QStringLiteral("Alunelul"), music()), dance(QStringLiteral("Hora"), music()),
+          dance(QStringLiteral("Kolo"), music())});
+    openOn(QStringLiteral("Hora"));
+    settle();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Update a dance"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QLineEdit* name = boxLabelled(QStringLiteral("Display Name:"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Hora"));
+    name->setFocus();
+    settle();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral(" Lunga"));
+    QLineEdit* volume = boxLabelled(QStringLiteral("Volume Adjustment"));
+    ASSERT_NE(volume, nullptr);
+    volume->setFocus();
+    volume->selectAll();
+    QTest::keyClicks(volume, QStringLiteral("-300"));
+    QTest::mouseClick(byText<QRadioButton>(QStringLiteral("Difficult")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(name->text(), QStringLiteral("Hora Lunga"));
+
+    // PageDown steps on to the next selected dance, which then shows in the boxes.
+    volume->setFocus();
+    QTest::keyClick(volume, Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(name->text(), QStringLiteral("Kolo"));
+    QTest::mouseClick(byText<QPushButton>(QStringLiteral("&Save and Close Window")),
+                      Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(window.isVisible());
+
+    const std::vector<DanceRecord> saved = savedRecords();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[1].displayName, QStringLiteral("Hora Lunga"));
+    EXPECT_EQ(saved[1].volumeAdjust, -300);
+    EXPECT_EQ(saved[1].complexity, 3);
+    EXPECT_EQ(saved[2].displayName, QStringLiteral("Kolo"));
+    EXPECT_EQ(saved[2].volumeAdjust, -500);
+}
+
+} // namespace
