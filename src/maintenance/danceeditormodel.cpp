@@ -421,21 +421,25 @@ void DanceEditorModel::addFolderPressed() {
 void DanceEditorModel::folderRunTick() {
     QElapsedTimer slice;
     slice.start();
-    bool more = true;
-    while (more && slice.elapsed() < kSliceMilliseconds)
-        more = folderRun_->step();
-    if (!more)
-        afterFolderRun();
-    else
-        Q_EMIT changed();
+    while (slice.elapsed() < kSliceMilliseconds) {
+        if (!folderRunStep())
+            return;
+    }
+    Q_EMIT changed();
+}
+
+bool DanceEditorModel::folderRunStep() {
+    if (!folderRun_->active())
+        return false;
+    if (folderRun_->step())
+        return true;
+    afterFolderRun();
+    return false;
 }
 
 void DanceEditorModel::finishFolderRun() {
-    if (!folderRun_->active())
-        return;
-    while (folderRun_->step()) {
+    while (folderRunStep()) {
     }
-    afterFolderRun();
 }
 
 void DanceEditorModel::afterFolderRun() {

@@ -149,6 +149,9 @@ public:
     bool keyPressed(Key key);
     void windowActivated();
     void windowDeactivated();
+    // One step of a running folder run (a file examined, a folder's dances made); false once
+    // the run has ended. The window's timer takes as many as fit in a slice.
+    bool folderRunStep();
     // Runs a folder run to its end at once (tests, tools).
     void finishFolderRun();
 

@@ -1,0 +1,185 @@
+// Adding a folder of 1000 small WAV files to an empty database through the dance editor's
+// folder run, with the real player on the null output: every file is measured by opening it
+// in the player, which reads the length from the file's header instead of decoding it. The
+// run goes one file per step so that the window can stay responsive; the longest step shows
+// how long the window can be kept waiting at most.
+#include "audio/engineplayer.h"
+#include "core/dancedatabase.h"
+#include "core/noticeboard.h"
+#include "core/prompter.h"
+#include "core/settings.h"
+#include "core/systemclock.h"
+#include "maintenance/danceeditorhost.h"
+#include "maintenance/danceeditormodel.h"
+#include "selector/selectoractions.h"
+#include "selector/selectormodel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int kFiles = 1000;
+
+class YesPrompter : public Prompter {
+public:
+    void inform(const QString&) override {}
+    bool askYesNo(const QString&, bool) override { return true; }
+    bool askOkCancel(const QString&) override { return true; }
+};
+
+class QuietHost : public DanceEditorHost {
+public:
+    bool databaseSetUp() const override { return true; }
+    QStringList visibleQueueEntries() const override { return {}; }
+    void removeQueueEntry(int) override {}
+    void renameQueueEntries(const QString&, const QString&) override {}
+    QStringList visibleHolderEntries() const override { return {}; }
+    void removeHolderEntry(int) override {}
+    bool playbackSequenceRunning() const override { return false; }
+    void startProgressTimer() override {}
+    int progressMarker() const override { return 0; }
+    void moveProgressMarker(int) override {}
+    void backupDatabase() override {}
+    void nameListsChanged() override {}
+};
+
+class QuietSelectorActions : public SelectorActions {
+public:
+    bool dropOnLastVisibleQueueSlot(const QString&) override { return false; }
+    bool appendShowMessageToQueue(const QString&) override { return false; }
+    QStringList visibleQueueEntries() const override { return {}; }
+    void removeQueueEntry(int) override {}
+    void removeHolderEntry(int) override {}
+    void resetQueueHeadings() override {}
+    bool playlistEditorOpen() const override { return false; }
+    QStringList playlistEntries() const override { return {}; }
+    void appendToPlaylist(const QString&, int) override {}
+    void removePlaylistEntry(int) override {}
+    bool tabularViewShowing() const override { return false; }
+    void tabularMatch(const QString&) override {}
+    void tabularRefreshAndScroll(const QString&) override {}
+    void tabularEnter(const QString&, bool) override {}
+    bool favouritesViewShown() override { return false; }
+    void leaveFavouritesView() override {}
+    void closeHierarchyEditor() override {}
+    void refreshDanceHallDisplay() override {}
+    void restartDisplayIdleTimer() override {}
+    void toggleDisplayCountryPresentation() override {}
+    void showPopupNotice(const QString&) override {}
+    void showNoticeFrame(const QString&) override {}
+    bool playerIsPlaying() const override { return false; }
+    void playSnippet(const DanceRecord&) override {}
+    void endSnippet() override {}
+    void openDanceEditor(const DanceEditorRequest&) override {}
+};
+
+// A quarter of a second of a quiet tone, 16-bit mono at 22050 Hz.
+QByteArray smallWav(int index) {
+    constexpr int rate = 22050;
+    constexpr int frames = rate / 4;
+    QByteArray data;
+    data.reserve(frames * 2);
+    for (int i = 0; i < frames; ++i) {
+        const auto sample = std::int16_t(3000 * std::sin(i * (0.05 + index * 0.0001)));
+        data.append(char(sample & 0xFF)).append(char(sample >> 8 & 0xFF));
+    }
+    const auto le32 = [](QByteArray& b, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char(v >> (8 * i) & 0xFF));
+    };
+    const auto le16 = [](QByteArray& b, std::uint16_t v) {
+        b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF));
+    };
+    QByteArray wav("RIFF");
+    le32(wav, std::uint32_t(36 + data.size()));
+    wav.append("WAVEfmt ");
+    le32(wav, 16);
+    le16(wav, 1);
+    le16(wav, 1);
+    le32(wav, rate);
+    le32(wav, rate * 2);
+    le16(wav, 2);
+    le16(wav, 16);
+    wav.append("data");
+    le32(wav, std::uint32_t(data.size()));
+    return wav + data;
+}
+
+void AddFolderOf1000Files(benchmark::State& state) {
+    QTemporaryDir program;
+    const QString music = QDir(program.path()).filePath(QStringLiteral("music"));
+    QDir().mkpath(music);
+    for (int i = 0; i < kFiles; ++i) {
+        QFile file(QDir(music).filePath(QStringLiteral("Dance %1.wav").arg(i, 4, 10, QChar(u'0'))));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the music files");
+            return;
+        }
+        file.write(smallWav(i));
+    }
+
+    YesPrompter prompter;
+    SilentNoticeBoard notice;
+    SystemClock clock;
+    Settings settings;
+    settings.musicFolder[Database1] = music;
+    DanceDatabase database(program.path(), prompter, notice, clock);
+    QuietSelectorActions actions;
+    SelectorModel selector(database, settings, clock, actions, notice);
+    AudioEngine::Options options;
+    options.output = AudioEngine::OutputMode::Null;
+    EnginePlayer player(std::move(options), FormatPermissions::everything());
+    player.initialiseDevice();
+    QuietHost host;
+    DanceEditorModel editor(database, settings, selector, player, prompter, clock, host,
+                            program.path());
+
+    qint64 longestStepNs = 0;
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        database.records().clear();
+        QFile::remove(database.databasePath());
+        editor.openAdding(EditorMode::AddFolder);
+        editor.countryTyped(QStringLiteral("Bench"));
+        state.ResumeTiming();
+
+        editor.addFolderPressed();
+        // The window's timer would run the steps in slices; here they run back to back, each
+        // timed on its own.
+        QElapsedTimer step;
+        for (bool more = true; more;) {
+            step.start();
+            more = editor.folderRunStep();
+            longestStepNs = std::max(longestStepNs, step.nsecsElapsed());
+        }
+
+        state.PauseTiming();
+        added = database.count();
+        editor.closeRequested();
+        state.ResumeTiming();
+    }
+    if (added != kFiles)
+        state.SkipWithError("not every file was added");
+    state.counters["files"] = kFiles;
+    state.counters["ms_per_file"] = benchmark::Counter(
+        kFiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["longest_step_ms"] = double(longestStepNs) / 1e6;
+}
+BENCHMARK(AddFolderOf1000Files)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
