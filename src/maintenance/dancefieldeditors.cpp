@@ -115,9 +115,24 @@ void DanceFieldEditors::show(const DanceRecord& dance, bool measureIfUnknown) {
     commentChanged(dance.comment);
 }
 
-double DanceFieldEditors::measure(const QString& path) {
+double DanceFieldEditors::measure(const QString& path, bool giveBack) {
+    if (!c_.player.get_file_name().isEmpty() && c_.player.get_file_name() != path)
+        playerBorrowed_ = true;
     c_.player.dance_name(path);
-    return c_.player.dance_duration();
+    const double seconds = c_.player.dance_duration();
+    if (giveBack)
+        giveBackPlayer();
+    return seconds;
+}
+
+// A paused dance is held open in the player; measuring another file must not leave that file in
+// its place, or resuming would play the wrong music.
+void DanceFieldEditors::giveBackPlayer() {
+    // A dance started meanwhile is the sequencer's own; it is left alone.
+    if (!playerBorrowed_ || c_.playerBusy())
+        return;
+    playerBorrowed_ = false;
+    c_.player.stopdance(false);
 }
 
 // ---- The editors' rules ----------------------------------------------------------------------

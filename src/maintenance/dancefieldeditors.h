@@ -60,12 +60,16 @@ public:
     // Adds a name to a sorted editor list unless an entry equals it without regard to case.
     void addToList(QStringList& list, const QString& name) const;
 
-    // Opens a file in the player and reads its length (the player must be idle).
-    double measure(const QString& path);
+    // Opens a file in the player and reads its length (the player must be idle). The dance the
+    // player held before is put back at its place unless the caller measures more files first
+    // and calls giveBackPlayer() itself.
+    double measure(const QString& path, bool giveBack = true);
+    void giveBackPlayer();
 
 private:
     void show(const DanceRecord& dance, bool measureIfUnknown);
     void writeLastTaught(const QDate& date);
 
     EditorContext& c_;
+    bool playerBorrowed_ = false;
 };

@@ -1,5 +1,7 @@
 #include "maintenance/editorcontext.h"
 
+#include "audio/bassplayer.h"
+
 namespace {
 // The notice's label and frame while smallMsgBoxOn shows a message, in twips.
 constexpr int kMessageLabelWidth = 4635;
@@ -48,4 +50,8 @@ void EditorContext::smallMsgBoxOff() {
 void EditorContext::noticeOk() {
     state.notice.visible = false;
     notify();
+}
+
+bool EditorContext::playerBusy() const {
+    return player.is_playing() != bassplayer::Stopped;
 }

@@ -39,6 +39,10 @@ struct EditorContext {
     bool editingADance() const {
         return state.EditedIndex >= 0 && state.EditedIndex < database.count();
     }
+    // A dance is under way in the player (playing, stalled or paused): opening another file
+    // would cut it off, so lengths are not measured then.
+    bool playerBusy() const;
+
     void notify() {
         if (changed)
             changed();

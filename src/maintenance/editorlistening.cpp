@@ -29,7 +29,7 @@ QString EditorListening::chosenFileName() const {
 void EditorListening::listen() {
     DanceEditorState& s = c_.state;
     s.listenedName = s.nameText;
-    if (c_.player.is_playing() == bassplayer::Playing) {
+    if (c_.playerBusy()) {
         c_.prompter.inform(busyMessage);
         return;
     }

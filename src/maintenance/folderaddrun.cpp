@@ -124,11 +124,11 @@ bool FolderAddRun::step() {
 }
 
 double FolderAddRun::measure(const QString& path) {
-    if (c_.player.is_playing() == bassplayer::Playing) {
+    if (c_.playerBusy()) {
         c_.state.durationDefaulted = true;
         return kDefaultSeconds;
     }
-    return fields_.measure(path);
+    return fields_.measure(path, false);
 }
 
 bool FolderAddRun::identical(const DanceRecord& r, double seconds) const {
@@ -159,8 +159,8 @@ void FolderAddRun::examine(Frame& frame, const QString& fileName) {
             if (!retain)
                 return;
         }
-        if (r.durationSeconds == 0 && c_.player.is_playing() != bassplayer::Playing) {
-            const double own = fields_.measure(recordPath);
+        if (r.durationSeconds == 0 && !c_.playerBusy()) {
+            const double own = fields_.measure(recordPath, false);
             if (own > 0)
                 r.durationSeconds = own;
         }
@@ -240,6 +240,7 @@ void FolderAddRun::nextSubfolder(Frame& frame) {
 
 void FolderAddRun::finish() {
     DanceEditorState& s = c_.state;
+    fields_.giveBackPlayer();
     if (!s.aDanceAdded) {
         c_.smallMsgBoxOff();
         c_.prompter.inform(identical_ == 0 ? nothingNewMessage : alreadyAddedMessage);

@@ -113,7 +113,7 @@ void SingleDanceAdder::chooseFile() {
     file.close();
 
     DanceRecord& slot = c_.edited();
-    if (c_.player.is_playing() == bassplayer::Playing) {
+    if (c_.playerBusy()) {
         slot.durationSeconds = kDefaultSeconds;
         s.durationDefaulted = true;
     } else if (length > 0) {
@@ -173,7 +173,7 @@ void SingleDanceAdder::fillPrepared(const QString& fileName) {
 
 double SingleDanceAdder::measureFor(double fallback, bool& measured) {
     measured = false;
-    if (c_.player.is_playing() == bassplayer::Playing)
+    if (c_.playerBusy())
         return fallback;
     const double seconds =
         fields_.measure(MusicPaths::join(c_.state.folderPath, listening_.chosenFileName()));

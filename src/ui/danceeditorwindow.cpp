@@ -87,7 +87,10 @@ DanceEditorWindow::DanceEditorWindow(DanceEditorModel& model, QWidget* parent)
     progress_->setAccessibleName(QStringLiteral("Files examined"));
     progress_->hide();
 
+    tooltipNote_ =
+        new QLabel(QStringLiteral("Tooltip will show name of music file in your directory"), this);
     auto* root = new QVBoxLayout(this);
+    root->addWidget(tooltipNote_);
     root->addWidget(instruction_);
     root->addWidget(hint_);
     auto* middle = new QHBoxLayout;
@@ -306,7 +309,8 @@ void DanceEditorWindow::sync() {
     instruction_->setText(s.instructionText);
     hint_->setVisible(folder && s.hintShown);
     hint_->setText(s.hintText);
-    for (QWidget* w : std::initializer_list<QWidget*>{undo_, remove_, changeFileName_, stepping_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{undo_, remove_, changeFileName_, stepping_, tooltipNote_})
         w->setVisible(update);
     const QString tip = model_.fileNameToolTip();
     remove_->setToolTip(tip);

@@ -49,6 +49,7 @@ private:
     DanceEditorNotice* notice_;
     QLabel* instruction_;
     QLabel* hint_;
+    QLabel* tooltipNote_;
     QProgressBar* progress_;
     QWidget* stepping_;
     QPushButton* undo_;

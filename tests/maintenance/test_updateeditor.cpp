@@ -133,10 +133,26 @@ TEST_F(UpdateEditor, UnknownLengthsAreMeasuredWhileThePlayerIsIdle) {
         player.setState(c.playerState);
         openOn(QStringLiteral("Hora"));
         EXPECT_DOUBLE_EQ(database[1].durationSeconds, c.measured ? 245.0 : c.stored) << c.stored;
-        EXPECT_EQ(player.get_file_name() == path, c.measured) << c.stored;
+        EXPECT_EQ(player.calls.contains(QStringLiteral("dance_name ") + path), c.measured)
+            << c.stored;
+        player.calls.clear();
         player.setState(bassplayer::Stopped);
         ASSERT_TRUE(editor.closeRequested());
     }
+}
+
+TEST_F(UpdateEditor, MeasuringGivesThePlayerBackItsDance) {
+    musicFile(QStringLiteral("Hora.mp3"), 245.0);
+    database[1].durationSeconds = 0;
+    player.dance_name(QStringLiteral("/elsewhere/paused.mp3")); // held at the marker, state 0
+    player.calls.clear();
+    openOn(QStringLiteral("Hora"));
+    EXPECT_DOUBLE_EQ(database[1].durationSeconds, 245.0);
+    // The dance is reopened at the progress marker, as stopping a dance does.
+    const qsizetype measured =
+        player.calls.indexOf(QStringLiteral("dance_name ") + music(QStringLiteral("Hora.mp3")));
+    ASSERT_GE(measured, 0);
+    EXPECT_TRUE(player.calls.mid(measured).contains(QStringLiteral("stopdance false")));
 }
 
 TEST_F(UpdateEditor, ListeningPlaysTheDanceUntilItEnds) {
