@@ -81,6 +81,9 @@ DanceStarter::Outcome DanceStarter::StartDance(int index) {
             return Outcome::Terminated;
         player.dance_name(path);
         player.play();
+        // The new dance stands at its start: a stop right after (a teaching stop) reopens it
+        // there, not where the countdown before it had left the marker.
+        controls_.setProgressMarker(0);
         applyVolume(dance);
         applyTempo(dance, sameFile);
         showDates(dance);

@@ -86,6 +86,7 @@ TEST_F(Evening, TeachingStopLoadsTheNextDanceAndWaitsForPlay) {
     EXPECT_EQ(now().text(), B);
     EXPECT_EQ(player.get_file_name(), path(B));
     EXPECT_NE(player.is_playing(), bassplayer::Playing);
+    EXPECT_DOUBLE_EQ(player.dance_position(), 0.0) << "waits at its start";
     EXPECT_FALSE(sequencer->SequencingActive());
     EXPECT_EQ(sequencer->state(), State::Stopped);
     EXPECT_TRUE(queue.isEmpty());
