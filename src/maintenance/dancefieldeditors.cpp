@@ -11,8 +11,13 @@
 
 namespace {
 
+// The locale's short date with the whole year: "never" (1900) must not read as 2000.
 QString dateText(const QDate& date) {
-    return DatabaseCollation::defaultLocale().toString(date, QLocale::ShortFormat);
+    const QLocale locale = DatabaseCollation::defaultLocale();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
 }
 
 // The length a dance keeps until someone measures it: none, or the default of a dance added

@@ -73,6 +73,7 @@ DanceEditorFields::DanceEditorFields(DanceEditorModel& model, QWidget* parent)
     commentRow->addWidget(labelFor(QStringLiteral("Comment:"), comment_, this));
     commentRow->addWidget(comment_, 1);
     layout->addLayout(commentRow);
+    layout->addStretch(1);
     connect(comment_, &QLineEdit::textEdited, &model_, &DanceEditorModel::commentChanged);
 }
 

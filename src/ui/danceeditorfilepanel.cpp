@@ -75,6 +75,14 @@ DanceEditorFilePanel::DanceEditorFilePanel(DanceEditorModel& model, QWidget* par
     buttons->addWidget(refresh_);
     layout->addLayout(buttons);
 
+    // The tree reads folders as it needs them; a folder to show may only be known once its
+    // parent has been read.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (!pendingFolder_.isEmpty())
+            sync();
+        else if (folderTree_->currentIndex().isValid())
+            folderTree_->scrollTo(folderTree_->currentIndex());
+    });
     connect(folderTree_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         folderActivated(index);
         model_.folderClicked();
@@ -128,6 +136,7 @@ void DanceEditorFilePanel::sync() {
     // A folder written by another system names nothing here; the tree stays where it was.
     if (!s.folderPath.isEmpty() && QDir(s.folderPath).exists()) {
         const QModelIndex index = folders_->index(s.folderPath);
+        pendingFolder_ = index.isValid() ? QString() : s.folderPath;
         if (index.isValid() && folderTree_->currentIndex() != index) {
             folderTree_->setCurrentIndex(index);
             folderTree_->scrollTo(index);

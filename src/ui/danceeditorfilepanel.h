@@ -38,5 +38,6 @@ private:
     QCheckBox* showWide_;
     QPushButton* refresh_;
     QString shownFolder_;
+    QString pendingFolder_;
     bool syncing_ = false;
 };

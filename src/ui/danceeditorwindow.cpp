@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -327,9 +328,15 @@ void DanceEditorWindow::sync() {
     listen_->setText(model_.listenButtonCaption());
     close_->setText(model_.closeButtonCaption());
 
-    for (QWidget* w : std::initializer_list<QWidget*>{undo_, remove_, changeFileName_, addSelected_,
-                                                      addFolder_, listen_, close_, stepping_})
+    for (QWidget* w : std::initializer_list<QWidget*>{undo_, remove_, addSelected_, addFolder_,
+                                                      listen_, close_, stepping_})
         w->setEnabled(s.editorsEnabled);
+    // These two open windows of their own; without anyone to open them they stay greyed.
+    changeFileName_->setEnabled(
+        s.editorsEnabled &&
+        isSignalConnected(QMetaMethod::fromSignal(&DanceEditorWindow::changeFileNameRequested)));
+    accents_->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&DanceEditorWindow::accentMarksRequested)));
     progress_->setVisible(s.folderRunActive);
     progress_->setRange(0, std::max(1, s.filesFound));
     progress_->setValue(s.filesExamined);
