@@ -149,7 +149,7 @@ void Application::buildSelector() {
         *selector_, *database_, *settings_, *selectorActions_, *hover_, *profile_);
 
     auto* search = new SelectorSearchBox(*selector_, main_.get());
-    main_->place(MainWindow::Area::Criteria, search);
+    main_->place(MainWindow::Area::Selector, search);
     main_->place(MainWindow::Area::Criteria, new SelectorCriteriaPanel(*selector_, main_.get()));
     main_->place(MainWindow::Area::Selector,
                  new SelectorPanel(*selector_, *selectorPanelModel_, main_.get()), 1);

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(parent) {
@@ -25,21 +27,23 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
 
-    // Left: criteria over the Selector. Middle: Program and Holder side by side over the player.
-    // Right: the played list and whatever else the side area holds.
-    auto* left = new QWidget(central);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(makeArea(Area::Criteria, QString()));
-    leftLayout->addWidget(makeArea(Area::Selector, QString()), 1);
+    // Four columns, so that the window fits a small laptop screen: the criteria (scrolling when
+    // the screen is short), the Selector's rows, the Program and Holder over the player, and the
+    // played list with the histograms.
+    auto* criteriaScroll = new QScrollArea(central);
+    criteriaScroll->setWidgetResizable(true);
+    criteriaScroll->setFrameShape(QFrame::NoFrame);
+    criteriaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    criteriaScroll->setWidget(makeArea(Area::Criteria, QString()));
+    criteriaScroll_ = criteriaScroll;
+
+    auto* selector = makeArea(Area::Selector, QString());
 
     auto* middle = new QWidget(central);
     auto* middleLayout = new QVBoxLayout(middle);
     middleLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(makeArea(Area::Queue, QString()), 1);
-    lists->addWidget(makeArea(Area::Holder, QString()), 1);
-    middleLayout->addLayout(lists, 1);
+    middleLayout->addWidget(makeArea(Area::Queue, QString()), 1);
+    middleLayout->addWidget(makeArea(Area::Holder, QString()));
     middleLayout->addWidget(makeArea(Area::Player, QString()));
 
     auto* right = new QWidget(central);
@@ -61,12 +65,14 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     buttons->addWidget(exit_);
     rightLayout->addLayout(buttons);
 
-    grid->addWidget(left, 0, 0);
-    grid->addWidget(middle, 0, 1);
-    grid->addWidget(right, 0, 2);
-    grid->setColumnStretch(0, 5);
-    grid->setColumnStretch(1, 6);
-    grid->setColumnStretch(2, 3);
+    grid->addWidget(criteriaScroll, 0, 0);
+    grid->addWidget(selector, 0, 1);
+    grid->addWidget(middle, 0, 2);
+    grid->addWidget(right, 0, 3);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    grid->setColumnStretch(3, 2);
     setCentralWidget(central);
 
     notice_ = new NoticeFrameWidget(notice, central);
@@ -92,6 +98,12 @@ QWidget* MainWindow::makeArea(Area area, const QString& accessibleName) {
 
 void MainWindow::place(Area area, QWidget* widget, int stretch) {
     areas_[std::size_t(area)]->addWidget(widget, stretch);
+    if (area == Area::Criteria) {
+        // The criteria scroll only up and down: the column is as wide as they need.
+        QWidget* content = criteriaScroll_->widget();
+        criteriaScroll_->setMinimumWidth(content->minimumSizeHint().width() +
+                                         criteriaScroll_->verticalScrollBar()->sizeHint().width());
+    }
 }
 
 void MainWindow::buildMenus() {

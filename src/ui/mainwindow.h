@@ -9,6 +9,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // The one large window: a frame of areas that the Selector, the queue and Holder, the player
@@ -59,6 +60,7 @@ private:
     std::array<QVBoxLayout*, std::size_t(Area::Count)> areas_{};
     std::array<QMenu*, std::size_t(Menu::Count)> menus_{};
     NoticeFrameWidget* notice_;
+    QScrollArea* criteriaScroll_ = nullptr;
     QAction* changeProgrammer_ = nullptr;
     QAction* changeDatabase_ = nullptr;
     QAction* setupScreen_ = nullptr;

@@ -26,13 +26,6 @@ void save(QWidget* w, const QString& path) {
         std::printf("%s\n", qPrintable(path));
 }
 
-QPushButton* visibleButton(QWidget* root, const QString& text) {
-    for (QPushButton* b : root->findChildren<QPushButton*>())
-        if (b->isVisible() && b->text() == text)
-            return b;
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
