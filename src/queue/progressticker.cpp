@@ -52,16 +52,24 @@ void ProgressTicker::ProgressTick() {
 }
 
 void ProgressTicker::tickHoldOff() {
-    if (times_.elapsedText() == times_.totalText())
+    if (sameNumber(times_.elapsedText(), times_.totalText()))
         times_.setCountdown(PauseTimeBox::leadingValue(times_.elapsedText()));
     times_.setCountdown(times_.countdown() - kCountdownStep);
     times_.setElapsedText(wholeSeconds(times_.countdown()));
     setMarkerFraction(times_.countdown(), PauseTimeBox::leadingValue(times_.totalText()));
 }
 
+bool ProgressTicker::sameNumber(const QString& a, const QString& b) {
+    return PauseTimeBox::leadingValue(a) == PauseTimeBox::leadingValue(b);
+}
+
 void ProgressTicker::tickCountdown() {
     const QString& pauseText = controls_.pauseText();
-    if (times_.elapsedText() == times_.totalText()) {
+    // The displays hold the same number when a countdown is set up, and at the end of a dance
+    // ("3:19" and "3:20" both read 3); a display still showing minutes and seconds means the
+    // dance has just ended too (as after "3:59" of "4:00").
+    if (sameNumber(times_.elapsedText(), times_.totalText()) ||
+        times_.elapsedText().contains(QLatin1Char(':'))) {
         times_.setElapsedText(pauseText);
         if (delayTimer_.enabled()) {
             controls_.setClockFaceGreen(true);

@@ -29,6 +29,8 @@ public:
 
     // "3:20" for 200 seconds.
     static QString minutesSeconds(double seconds);
+    // The displays' leading numbers are equal, as the display texts are compared.
+    static bool sameNumber(const QString& a, const QString& b);
 
 private:
     void tickHoldOff();

@@ -129,6 +129,7 @@ TEST_F(Evening, ShowMessageStaysUpWhileTheNextDanceWaits) {
     EXPECT_EQ(now().showMessage(), "Break     .");
     EXPECT_EQ(controls().pauseText(), "5");
     EXPECT_FALSE(playing(B));
+    EXPECT_DOUBLE_EQ(player.dance_position(), 0.0) << "waits at its start";
     EXPECT_TRUE(queue.isEmpty());
 
     sequencer->Play();

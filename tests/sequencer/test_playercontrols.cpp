@@ -158,8 +158,8 @@ TEST_F(Controls, MarkerAndTimesFollowTheDance) {
 TEST_F(Controls, CountdownRunsInWholeSecondsAfterTheDance) {
     queueUp({A, B});
     sequencer->Play();
-    player.finish();
-    ASSERT_TRUE(runUntil([&] { return times().totalText() == "5"; }, 1));
+    player.setPosition(196);
+    ASSERT_TRUE(runUntil([&] { return times().totalText() == "5"; }, 5));
     QStringList seen;
     for (int i = 0; i < 30; ++i) {
         run(0.1);
