@@ -101,7 +101,7 @@ void MainWindow::place(Area area, QWidget* widget, int stretch) {
     if (area == Area::Criteria) {
         // The criteria scroll only up and down: the column is as wide as they need.
         QWidget* content = criteriaScroll_->widget();
-        criteriaScroll_->setMinimumWidth(content->minimumSizeHint().width() +
+        criteriaScroll_->setMinimumWidth(content->sizeHint().width() +
                                          criteriaScroll_->verticalScrollBar()->sizeHint().width());
     }
 }
