@@ -60,6 +60,9 @@ Sequencer::Sequencer(PlaybackContext context, const PlayedEarlierModel& playedEa
     });
     connect(&playedEarlier_, &PlayedEarlierModel::editTicked, this,
             [this] { firstEntryRuleLifted_ = true; });
+    // No screen saver on the display while the Programmer corrects the played list.
+    connect(&playedEarlier_, &PlayedEarlierModel::editingChanged, this,
+            [this](bool editing) { context_.host.setDisplayIdleTimerHeld(editing); });
 }
 
 Sequencer::~Sequencer() {

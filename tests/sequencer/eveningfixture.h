@@ -62,6 +62,7 @@ public:
     void focusSearchBox() override { ++focusReturns; }
     void showDanceInfo(const QString& name) override { infoShown = name; }
     void hideDanceInfo() override { infoShown.clear(); }
+    void setDisplayIdleTimerHeld(bool held) override { idleTimerHeld = held; }
 
     bool restoring = false;
     bool switched = false;
@@ -69,6 +70,7 @@ public:
     int focusReturns = 0;
     QList<int> counted;
     QString infoShown;
+    bool idleTimerHeld = false;
 };
 
 // A player that fails in the middle of opening one file, as a broken decoder might.

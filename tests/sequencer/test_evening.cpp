@@ -320,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, FirstEntry,
 TEST_F(Evening, TickingEditLiftsTheFirstEntryRule) {
     queueUp({"STOP", A});
     played.setEditing(true);
+    EXPECT_TRUE(host.idleTimerHeld) << "no screen saver while the list is edited";
     played.setEditing(false);
+    EXPECT_FALSE(host.idleTimerHeld);
     sequencer->Play();
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
