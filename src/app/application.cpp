@@ -24,6 +24,18 @@
 #include "queue/queueentrydatabasedances.h"
 #include "queue/queueheadings.h"
 #include "queue/queuestatefiles.h"
+#include "queue/sequencer.h"
+#include "ui/halldisplaywindow.h"
+#include "ui/danceeditorwindow.h"
+#include "ui/playedearlierpanel.h"
+#include "ui/nowplayingpanel.h"
+#include "ui/playercontrolspanel.h"
+#include "ui/playercontrolsmenu.h"
+#include "ui/playercontrolsrowtips.h"
+#include "display/dancehalldisplay.h"
+#include "display/databasedisplaydances.h"
+#include "maintenance/danceeditormodel.h"
+#include "ui/playedearlierhistory.h"
 #include "selector/hoverstrip.h"
 #include "selector/programprofile.h"
 #include "selector/selectormodel.h"
@@ -97,6 +109,9 @@ Application::Application(Options options) : options_(std::move(options)) {
     connect(popup_.get(), &PopupNotice::expired, this, [this] { notice_->smallMsgBoxOff(); });
     buildQueue();
     buildSelector();
+    buildPlayedEarlier();
+    buildDisplay();
+    wirePlaybackHooks();
     buildSetup();
     wireMenus();
 }
@@ -112,6 +127,7 @@ void Application::buildSetup() {
         chooserChanged();
         if (session_->databaseOpen())
             setCaption(session_->caption());
+        display_->settingsChanged();
     };
     setupHost_->setHooks(std::move(hooks));
     connect(main_->setupScreenAction(), &QAction::triggered, this, [this] { setupModel_->open(); });
@@ -166,7 +182,18 @@ void Application::buildSelector() {
 }
 
 Application::~Application() {
-    // Objects parented to the main window go before it, so they are not deleted twice.
+    // Windows go before the models they show; objects parented to the main window go before
+    // it, so they are not deleted twice; the player's panels go before the sequencer.
+    editorWindow_.reset();
+    editor_.reset();
+    displayWindow_.reset();
+    delete rowTips_;
+    delete playerMenu_;
+    delete controlsPanel_;
+    delete nowPlayingPanel_;
+    delete playedPanel_;
+    sequencer_.reset();
+    display_.reset();
     queueWidgets_.reset();
     accents_.reset();
     setupScreen_.reset();
@@ -277,6 +304,10 @@ void Application::quit() {
     chooserWindow_->hideQuietly();
     quickHelp_->hide();
     popup_->hide();
+    if (editorWindow_)
+        editorWindow_->hide();
+    if (displayWindow_)
+        displayWindow_->hide();
     main_->closeQuietly();
     Q_EMIT quitRequested();
 }
@@ -292,6 +323,19 @@ void Application::replayJournal() {
     handlers.programmer = [this](const QString& name) {
         session_->CurrentProgrammer = name;
         setCaption(WindowCaption::forRestoredProgrammer(name));
+    };
+    // A dance of the crashed run goes through the sequencer again, silently, so that it counts
+    // as played with everything that follows from that.
+    handlers.dance = [this](const QString& name) {
+        if (!sequencer_) {
+            history_->recordPlayed(name);
+            return;
+        }
+        QueueEntry entry;
+        entry.text = name;
+        entry.colour = queueDances_->danceColour(name, 0);
+        queue_->InsertQueueEntry(0, entry);
+        sequencer_->Next();
     };
     history_->replayJournal(handlers);
 }
@@ -309,11 +353,15 @@ bool Application::anyDancePlayed() {
 }
 
 void Application::writeProgramLog() {
-    history_->WriteProgramLog(settings_->playedLogFolder, QString());
+    history_->WriteProgramLog(settings_->playedLogFolder,
+                              sequencer_ ? sequencer_->times().programFinish() : QString());
 }
 
 void Application::applyDatabaseSettings() {
     history_->databaseOpened(database_->identity());
+    ++databaseOpens_;
+    if (sequencer_)
+        sequencer_->databaseOpened();
 }
 
 void Application::refreshSelector() {
@@ -327,11 +375,33 @@ void Application::superClear() {
 void Application::clearNameLists() {}
 
 void Application::restoreQueueAndDisplay() {
+    if (sequencer_)
+        sequencer_->StopCommand();
     queueFiles_->RestoreQueue();
     queueFiles_->RestoreHolder();
+    display_->restoreAfterCrash();
+}
+
+void Application::refreshDisplay() {
+    display_->RefreshDanceHallDisplay();
+}
+
+void Application::showDisplayIfOn() {
+    display_->showIfSwitchedOn();
+}
+
+void Application::closeDisplay() {
+    display_->closeForShutdown();
+}
+
+bool Application::setupOpen() const {
+    return setupScreen_ && setupScreen_->isVisible();
 }
 
 void Application::applyCommonEnd() {
+    display_->applySettings();
+    queueWidgets_->setBackColour(settings_->queueBackColour);
+    playedPanel_->setBackColour(settings_->queueBackColour);
     if (player_)
         player_->disk_drive(settings_->cdDrive);
     if (toneControl_)
@@ -349,6 +419,8 @@ QStringList Application::audioLibraryProblems() {
 
 bool Application::initialisePlayer() {
     PlayerCreationOptions opts;
+    if (options_.nullAudio)
+        opts.engine.output = AudioEngine::OutputMode::Null;
     opts.processEvents = [] {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
@@ -362,6 +434,7 @@ bool Application::initialisePlayer() {
     auto* tone = main_->addMenuEntry(MainWindow::Menu::Utilities, QStringLiteral("Tone Control"),
                                      QKeySequence(QStringLiteral("Ctrl+T")));
     connect(tone, &QAction::triggered, this, [this] { toneControl_->showAndRefresh(); });
+    buildPlayback();
     return true;
 }
 

@@ -1,12 +1,29 @@
 #pragma once
 
 #include "core/sessionhost.h"
+#include "display/displayhost.h"
+#include "maintenance/danceeditorhost.h"
+#include "queue/sequencerhost.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
 class AppSelectorActions;
+class DanceEditorModel;
+class DanceEditorWindow;
+class DanceHallDisplay;
+class DatabaseDisplayDances;
+class HallDisplayWindow;
+class NowPlayingPanel;
+class PlayedEarlierHistory;
+class PlayedEarlierModel;
+class PlayedEarlierPanel;
+class PlayerControlsMenu;
+class PlayerControlsPanel;
+class PlayerControlsRowTips;
+class QAction;
+class Sequencer;
 class accentedKeyboard;
 class AppSetupHost;
 class FontMetricsMeasurer;
@@ -44,8 +61,14 @@ class Clock;
 struct Settings;
 
 // The composition root: owns every piece of the running program, wires them together and
-// answers the start-up and shutdown sequence's requests (SessionHost).
-class Application : public QObject, public SessionHost {
+// answers what the start-up and shutdown sequence (SessionHost), the sequencer (SequencerHost),
+// the display for the dancers (DisplayHost) and the dance editor (DanceEditorHost) ask of the
+// rest of the program.
+class Application : public QObject,
+                    public SessionHost,
+                    public SequencerHost,
+                    public DisplayHost,
+                    public DanceEditorHost {
     Q_OBJECT
 public:
     struct Options {
@@ -56,6 +79,8 @@ public:
         Clock* clock = nullptr;
         // Where the audio modules lie: beside the executable unless a test says otherwise.
         QString audioModuleFolder;
+        // Plays into the null output even where there is a sound card (tests).
+        bool nullAudio = false;
     };
 
     explicit Application(Options options);
@@ -74,6 +99,11 @@ public:
     bassplayer* player() { return player_.get(); }
     ProgramQueue& queue() { return *queue_; }
     Holder& holder() { return *holder_; }
+    // Built with the player; null before start() or when the player could not be made.
+    Sequencer* sequencer() { return sequencer_.get(); }
+    DanceHallDisplay& display() { return *display_; }
+    DanceEditorModel* danceEditor() { return editor_.get(); }
+    PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     bool finished() const { return finished_; }
 
 Q_SIGNALS:
@@ -109,8 +139,55 @@ public:
     void saveSetupSilently() override;
     void showSetupScreenForSave() override;
     bool reverbOn() override;
+    void refreshDisplay() override;
+    void showDisplayIfOn() override;
+    void closeDisplay() override;
+
+    // SequencerHost
+    void RefreshDanceHallDisplay() override;
+    bool displayShown() const override;
+    void checkDisplayNotHidden() override;
+    void showDisplayProgress(int marker) override;
+    void showDisplayClock(const QString& text) override;
+    void setDisplayIdleTimerHeld(bool held) override;
+    void ShowProgramProfile() override;
+    void CountPlayedDance(int databaseIndex) override;
+    void playedMarksChanged() override;
+    void focusSearchBox() override;
+    bool restoringRun() const override;
+    bool databaseSwitched() const override;
+    void terminateKeepingRecoveryFiles() override;
+
+    // DisplayHost
+    DisplaySource displaySource() const override;
+    std::optional<TwipRect> mainWindowRect() const override;
+    bool setupScreenOpen() const override;
+    bool toolWindowOpen() const override;
+    void saveSettings() override;
+    bool closing() const override;
+
+    // DanceEditorHost
+    bool databaseSetUp() const override;
+    QStringList visibleQueueEntries() const override;
+    void removeQueueEntry(int row) override;
+    void renameQueueEntries(const QString& oldName, const QString& newName) override;
+    QStringList visibleHolderEntries() const override;
+    void removeHolderEntry(int row) override;
+    bool playbackSequenceRunning() const override;
+    void startProgressTimer() override;
+    int progressMarker() const override;
+    void moveProgressMarker(int marker) override;
+    void backupDatabase() override;
+    void nameListsChanged() override;
 
 private:
+    void buildPlayedEarlier();
+    void buildDisplay();
+    void buildPlayback();
+    void buildEditor();
+    void wirePlaybackHooks();
+    void runMainWindowKey(int key, Qt::KeyboardModifiers modifiers);
+    bool setupOpen() const;
     void wireMenus();
     QString audioFolder() const;
     void buildQueue();
@@ -153,6 +230,26 @@ private:
     std::unique_ptr<AppSetupHost> setupHost_;
     std::unique_ptr<SetupScreenModel> setupModel_;
     std::unique_ptr<SetupScreen> setupScreen_;
+    // Playing the evening; the panels belong to the main window but go before the sequencer.
+    std::unique_ptr<PlayedEarlierHistory> playedHistory_;
+    std::unique_ptr<PlayedEarlierModel> playedModel_;
+    std::unique_ptr<Sequencer> sequencer_;
+    PlayedEarlierPanel* playedPanel_ = nullptr;
+    NowPlayingPanel* nowPlayingPanel_ = nullptr;
+    PlayerControlsPanel* controlsPanel_ = nullptr;
+    PlayerControlsMenu* playerMenu_ = nullptr;
+    PlayerControlsRowTips* rowTips_ = nullptr;
+    QString snippetPreviousFile_;
+    bool snippetPlaying_ = false;
+    int databaseOpens_ = 0;
+    // The display for the dancers.
+    std::unique_ptr<DatabaseDisplayDances> displayDances_;
+    std::unique_ptr<DanceHallDisplay> display_;
+    std::unique_ptr<HallDisplayWindow> displayWindow_;
+    QAction* displayAction_ = nullptr;
+    // The dance editor.
+    std::unique_ptr<DanceEditorModel> editor_;
+    std::unique_ptr<DanceEditorWindow> editorWindow_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<ChooserWindow> chooserWindow_;
     std::unique_ptr<StartupWindow> startupWindow_;

@@ -250,6 +250,26 @@ void ProgramQueue::clear() {
     Q_EMIT rowsChanged();
 }
 
+void ProgramQueue::renameEntries(const QString& oldName, const QString& newName) {
+    bool renamed = false;
+    const auto rename = [&](QueueEntry& e) {
+        if (e.text == oldName) {
+            e.text = newName;
+            renamed = true;
+        }
+    };
+    for (QueueEntry& e : rows_)
+        rename(e);
+    for (QueueEntry& e : overflow_)
+        rename(e);
+    if (!renamed)
+        return;
+    refreshStrikesQuietly();
+    Q_EMIT displayRefreshRequested();
+    Q_EMIT rowsChanged();
+    Q_EMIT saveStateRequested();
+}
+
 void ProgramQueue::restore(const QStringList& texts) {
     for (QueueEntry& e : rows_)
         e = QueueEntry{};

@@ -66,6 +66,9 @@ public:
     // Removes every marked row and refills from the overflow; true when anything went.
     bool removeMarked();
     void clear();
+    // Every entry, visible or in the overflow, that reads oldName reads newName (a dance was
+    // renamed in the database).
+    void renameEntries(const QString& oldName, const QString& newName);
     // Refills from the lines of a state file: 29 rows, then the overflow.
     void restore(const QStringList& texts);
     // Moves entries up from the overflow while row 28 is empty.

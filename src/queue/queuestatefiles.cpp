@@ -16,6 +16,9 @@ QueueStateFiles::QueueStateFiles(QString programFolder, ProgramQueue& queue, Hol
     : QObject(parent), folder_(std::move(programFolder)), queue_(queue), holder_(holder),
       restoringRun_(std::move(restoringRun)) {
     connect(&queue_, &ProgramQueue::saveStateRequested, this, &QueueStateFiles::requestSave);
+    // Every change of the Holder reaches its file, whichever way it came (a file whose content
+    // is unchanged is not rewritten).
+    connect(&holder_, &Holder::rowsChanged, this, &QueueStateFiles::requestSave);
 }
 
 QString QueueStateFiles::queuePath() const {

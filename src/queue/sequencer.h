@@ -88,6 +88,9 @@ public:
     // A row of the playlist editor changed: the sequencer's notices are the user's business now.
     void playlistEditorRowChanged();
 
+    // The 100 ms progress tick, which also shows a dance the dance editor plays.
+    void startProgressTick() { progressTick_.setEnabled(true); }
+
     // The timers, for the clock to call; public so that a host without timers can drive them.
     void StartNextEntry();
 

@@ -25,7 +25,8 @@ public:
     }
 
 private:
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    // 0 .. n - 1; 0 for an empty range (a file truncated to nothing).
+    int pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     QByteArray randomBytes(int n) {
         QByteArray out;
         for (int i = 0; i < n; ++i)
