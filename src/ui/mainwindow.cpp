@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -28,29 +29,33 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     grid->setVerticalSpacing(6);
 
     // Four columns, so that the window fits a small laptop screen: the criteria (scrolling when
-    // the screen is short), the Selector's rows, the Program and Holder over the player, and the
-    // played list with the histograms.
+    // the screen is short or narrow), the Selector's rows over the player, the Program and the
+    // Holder, and the played list with the histograms.
     auto* criteriaScroll = new QScrollArea(central);
     criteriaScroll->setWidgetResizable(true);
     criteriaScroll->setFrameShape(QFrame::NoFrame);
-    criteriaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    criteriaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     criteriaScroll->setWidget(makeArea(Area::Criteria, QString()));
     criteriaScroll_ = criteriaScroll;
 
-    auto* selector = makeArea(Area::Selector, QString());
+    auto* selector = new QWidget(central);
+    auto* selectorLayout = new QVBoxLayout(selector);
+    selectorLayout->setContentsMargins(0, 0, 0, 0);
+    selectorLayout->addWidget(makeArea(Area::Selector, QString()), 1);
+    selectorLayout->addWidget(makeArea(Area::Player, QString()));
 
     auto* middle = new QWidget(central);
     auto* middleLayout = new QVBoxLayout(middle);
     middleLayout->setContentsMargins(0, 0, 0, 0);
     middleLayout->addWidget(makeArea(Area::Queue, QString()), 1);
     middleLayout->addWidget(makeArea(Area::Holder, QString()));
-    middleLayout->addWidget(makeArea(Area::Player, QString()));
 
     auto* right = new QWidget(central);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(makeArea(Area::Played, QString()), 1);
+    rightLayout->addWidget(makeArea(Area::Played, QString()));
     rightLayout->addWidget(makeArea(Area::Side, QString()));
+    rightLayout->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     date_ = new QLabel(central);
@@ -69,9 +74,9 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     grid->addWidget(selector, 0, 1);
     grid->addWidget(middle, 0, 2);
     grid->addWidget(right, 0, 3);
-    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 4);
+    grid->setColumnStretch(2, 3);
     grid->setColumnStretch(3, 2);
     setCentralWidget(central);
 
@@ -101,8 +106,11 @@ void MainWindow::place(Area area, QWidget* widget, int stretch) {
     if (area == Area::Criteria) {
         // The criteria scroll only up and down: the column is as wide as they need.
         QWidget* content = criteriaScroll_->widget();
-        criteriaScroll_->setMinimumWidth(content->sizeHint().width() +
-                                         criteriaScroll_->verticalScrollBar()->sizeHint().width());
+        // The criteria ask for their full width; on a narrow screen they scroll sideways too.
+        const int wanted = content->sizeHint().width() +
+                           criteriaScroll_->verticalScrollBar()->sizeHint().width();
+        criteriaScroll_->setMinimumWidth(std::min(wanted, 300));
+        criteriaScroll_->setMaximumWidth(wanted);
     }
 }
 

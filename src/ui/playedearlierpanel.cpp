@@ -78,8 +78,13 @@ void PlayedEarlierPanel::sync() {
             edit->setText(row.text);
         edit->setAccessibleName(row.text);
         edit->setReadOnly(!editing || row.entry < 0);
+        // Lines that are not dances (the Programmer lines) are white; on a light background
+        // they are drawn black so that they can be read.
+        quint32 colour = row.colour;
+        if (colour == PlayedEarlierModel::kNotADanceColour && EntryColours::IsLightColour(back_))
+            colour = 0;
         edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; }")
-                                .arg(css(row.colour), css(back_)));
+                                .arg(css(colour), css(back_)));
     }
     scroll_->setVisible(model_.scrollBarShown());
     scroll_->setRange(0, model_.scrollMaximum());

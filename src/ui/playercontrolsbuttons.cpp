@@ -39,7 +39,8 @@ PlayerControlsButtons::PlayerControlsButtons(Sequencer& sequencer, QWidget* pare
     play_->setIcon(s->standardIcon(QStyle::SP_MediaPlay));
     play_->setToolTip(QStringLiteral("Play (F1); Shift+click plays after a delay"));
     clockFace_ = makeButton(QString(), QStringLiteral("Play after delay"), this);
-    clockFace_->setText(QStringLiteral("\u23F2"));
+    // A clock face the standard fonts hold.
+    clockFace_->setText(QStringLiteral("\u25F7"));
     clockFace_->setToolTip(clockFaceTip);
     pause_ = makeButton(PlayerControlsModel::pauseCaption, PlayerControlsModel::pauseCaption, this);
     stop_ = makeButton(QString(), QStringLiteral("Stop"), this);

@@ -4,6 +4,11 @@
 #include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
 #include "core/textlines.h"
+#include "display/dancehalldisplay.h"
+#include "maintenance/danceeditormodel.h"
+#include "queue/programqueue.h"
+#include "queue/queueentry.h"
+#include "queue/sequencer.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
 #include "ui/chooserwindow.h"
@@ -11,7 +16,9 @@
 #include "virtualclock.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,7 +46,59 @@ void writeDemoSettings(const TempFolder& dir) {
         "\"\",\"Hasapiko\"\r\n");
 }
 
+QAction* menuEntry(QWidget* window, const QString& caption) {
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->text() == caption)
+            return a;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+// The main window's menus reach the player, the display for the dancers and the dance editor.
+TEST(Application, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
+    TempFolder dir;
+    writeDemoSettings(dir);
+    ScriptedPrompter prompter;
+    VirtualClock clock;
+    Application app({dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR),
+                     true});
+    ASSERT_TRUE(app.start());
+    app.session().programmerButton(0);
+    app.session().databaseButton(Database1);
+    ASSERT_TRUE(app.mainWindow().isVisible());
+    ASSERT_NE(app.sequencer(), nullptr);
+
+    QueueEntry entry;
+    entry.text = QStringLiteral("Hasapiko");
+    app.queue().InsertQueueEntry(0, entry);
+    QAction* play = menuEntry(&app.mainWindow(), QStringLiteral("Play"));
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->shortcut(), QKeySequence(QStringLiteral("F1")));
+    play->trigger();
+    // The file is missing: the sequencer says so and goes on, and the queue has moved on.
+    EXPECT_TRUE(app.queue().isEmpty());
+    EXPECT_EQ(app.sequencer()->nowPlaying().text(), QStringLiteral("Hasapiko"));
+
+    QAction* display = menuEntry(&app.mainWindow(), QStringLiteral("Dance Program on 2nd Monitor"));
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(display->isChecked());
+    display->trigger();
+    EXPECT_TRUE(app.display().menuChecked());
+    EXPECT_TRUE(display->isChecked());
+    display->trigger();
+    EXPECT_FALSE(display->isChecked());
+
+    QAction* add = menuEntry(&app.mainWindow(), QStringLiteral("Add individual dances"));
+    ASSERT_NE(add, nullptr);
+    add->trigger();
+    ASSERT_NE(app.danceEditor(), nullptr);
+    EXPECT_TRUE(app.danceEditor()->isOpen());
+    prompter.answer(false); // no dance added: do not keep the window open
+    EXPECT_TRUE(app.danceEditor()->closeButton());
+    EXPECT_FALSE(app.danceEditor()->isOpen());
+}
 
 TEST(Application, ThroughTheChooserToAnOpenDatabaseAndOut) {
     TempFolder dir;

@@ -2,6 +2,10 @@
 // folder: dunmo_screenshots OUTDIR PREFIX
 #include "app/application.h"
 #include "core/dancedatabase.h"
+#include "display/dancehalldisplay.h"
+#include "queue/programqueue.h"
+#include "queue/queueentry.h"
+#include "queue/sequencer.h"
 #include "demo/demofolder.h"
 #include "scriptedprompter.h"
 #include "ui/chooserwindow.h"
@@ -62,6 +66,23 @@ int main(int argc, char** argv) {
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     main.showMaximized();
     save(&main, QDir(out).filePath(prefix + QStringLiteral("-main.png")));
+
+    // An evening under way: the first dances of the database queued, one playing, the display on.
+    for (int i = 0; i < 6 && i < app.database().count(); ++i) {
+        QueueEntry entry;
+        entry.text = app.database()[i].displayName;
+        app.queue().InsertQueueEntry(i, entry);
+    }
+    if (Sequencer* sequencer = app.sequencer())
+        sequencer->Play();
+    QTest::qWait(1500);
+    save(&main, QDir(out).filePath(prefix + QStringLiteral("-main-playing.png")));
+    app.display().ToggleDisplay();
+    QTest::qWait(500);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("HallDisplayWindow"))
+            save(w, QDir(out).filePath(prefix + QStringLiteral("-display.png")));
+    }
     main.setupScreenAction()->trigger();
     QTest::qWait(200);
     for (QWidget* w : QApplication::topLevelWidgets()) {
