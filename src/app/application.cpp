@@ -37,6 +37,7 @@
 #include "maintenance/danceeditormodel.h"
 #include "ui/playedearlierhistory.h"
 #include "selector/hoverstrip.h"
+#include "selector/mousewheel.h"
 #include "selector/programprofile.h"
 #include "selector/selectormodel.h"
 #include "selector/selectorpanelmodel.h"
@@ -123,6 +124,15 @@ void Application::buildSetup() {
                                                      *notice_, *clock_, *measurer_);
     setupScreen_ = std::make_unique<SetupScreen>(*setupModel_);
     AppSetupHost::Hooks hooks;
+    hooks.pauseChanged = [this](double seconds) {
+        if (!sequencer_)
+            return;
+        sequencer_->controls().setPauseText(QString::number(seconds));
+        sequencer_->controls().setPauseSeconds(seconds);
+    };
+    hooks.displayOptionsChanged = [this](const SetupScreenHost::DisplayOptions&, bool) {
+        display_->settingsChanged();
+    };
     hooks.afterSave = [this] {
         chooserChanged();
         if (session_->databaseOpen())
@@ -462,4 +472,7 @@ void Application::showSetupScreenForSave() {
 
 void Application::applyStartupSettings() {
     selector_->restoreFromSettings();
+    // A negative wheel amount is the developers' switch that leaves the wheel hook out.
+    if (!wheelSettingFrom(settings_->wheelScrollAmount).hooked)
+        prompter_->inform(wheelHookOffMessage());
 }
