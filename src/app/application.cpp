@@ -372,6 +372,13 @@ void Application::applyDatabaseSettings() {
     ++databaseOpens_;
     if (sequencer_)
         sequencer_->databaseOpened();
+    // The queue and the Holder of a run that ended abnormally before its first dance: no
+    // journal names that run, but its state files are still there (a normal exit removes them).
+    if (databaseOpens_ == 1 && !session_->RestoringRun && queue_->isEmpty() &&
+        holder_->count() == 0) {
+        queueFiles_->RestoreQueue();
+        queueFiles_->RestoreHolder();
+    }
 }
 
 void Application::refreshSelector() {

@@ -130,6 +130,7 @@ struct KillPoint {
     const char* played; // the "Played Earlier" entries after the restore
     const char* queue;
     const char* holder;
+    bool journal = true; // a dance had started, so the journal names the run
 };
 
 class CrashRestore : public ::testing::TestWithParam<KillPoint> {};
@@ -140,11 +141,11 @@ TEST_P(CrashRestore, TheNextStartBringsTheEveningBackAndTheLogKeepsEveryDance) {
     writeEvening(dir);
 
     playAndKill(dir, k.action, k.killAt);
-    ASSERT_TRUE(dir.exists("temp.txt"));
+    ASSERT_EQ(dir.exists("temp.txt"), k.journal);
 
     const Restored r = restoreAndExit(dir);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.lines.value("restored"), "1");
+    EXPECT_EQ(r.lines.value("restored"), k.journal ? "1" : "0");
     EXPECT_EQ(r.lines.value("programmer"), k.programmer);
     EXPECT_EQ(r.lines.value("played"), k.played);
     EXPECT_EQ(r.lines.value("queue"), k.queue);
@@ -152,6 +153,8 @@ TEST_P(CrashRestore, TheNextStartBringsTheEveningBackAndTheLogKeepsEveryDance) {
     EXPECT_EQ(r.lines.value("exited"), "1");
 
     const QString log = allLogs(dir);
+    if (k.journal)
+        EXPECT_FALSE(log.isEmpty());
     for (const QString& dance : QString(k.played).split(u'|')) {
         if (!dance.startsWith("Programmer: "))
             EXPECT_TRUE(log.contains(dance)) << dance.toStdString() << " missing from the log:\n"
@@ -164,6 +167,8 @@ TEST_P(CrashRestore, TheNextStartBringsTheEveningBackAndTheLogKeepsEveryDance) {
 INSTANTIATE_TEST_SUITE_P(
     KillPoints, CrashRestore,
     ::testing::Values(
+        KillPoint{"BeforeTheFirstDance", "noplay", "done noplay", "Mia", "Programmer: Mia",
+                  "A|B|C|D", "X", false},
         KillPoint{"DuringTheFirstDance", "none", "state Playing 1", "Mia", "Programmer: Mia|A",
                   "B|C|D", "X"},
         KillPoint{"DuringThePause", "none", "state QueuingUp 1", "Mia", "Programmer: Mia|A",

@@ -5,9 +5,11 @@
 //   dunmo_crash_child play <folder> <module folder> <action>
 //       chooses the first Programmer and Database 1, queues A B C D, puts X in the Holder and
 //       plays. <action> happens when the second dance starts: "none", "queue" (the next dance
-//       goes from the queue to the Holder) or "programmer" (the second Programmer takes over).
+//       goes from the queue to the Holder) or "programmer" (the second Programmer takes over);
+//       "noplay" leaves the evening before its first dance.
 //   dunmo_crash_child restore <folder> <module folder>
-//       starts (restoring the run the journal names), reports what came back and exits normally.
+//       starts (restoring the run the journal names, or through the chooser to the first
+//       Programmer and Database 1 when there is none), reports what came back and exits normally.
 
 #include "app/application.h"
 #include "core/sessioncontroller.h"
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
     if (mode == QStringLiteral("restore")) {
         report(QStringLiteral("restored ") +
                QString::number(app.session().databaseOpen() ? 1 : 0));
+        if (!app.session().databaseOpen()) {
+            app.session().programmerButton(0);
+            app.session().databaseButton(Database1);
+        }
         reportLists(app);
         app.session().ConfirmExit();
         report(QStringLiteral("exited ") + QString::number(app.finished() ? 1 : 0));
@@ -100,6 +106,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < dances.size(); ++i)
         app.queue().InsertQueueEntry(i, entry(dances[i]));
     app.holder().insertAtRow(0, entry(QStringLiteral("X")));
+
+    if (action == QStringLiteral("noplay")) {
+        QTimer::singleShot(100, &app, [] { report(QStringLiteral("done noplay")); });
+        return qapp.exec();
+    }
 
     Sequencer& sequencer = *app.sequencer();
     int starts = 0;
