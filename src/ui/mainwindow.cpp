@@ -13,9 +13,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <algorithm>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("DunmoPlayer"));
@@ -104,14 +104,23 @@ QWidget* MainWindow::makeArea(Area area, const QString& accessibleName) {
 void MainWindow::place(Area area, QWidget* widget, int stretch) {
     areas_[std::size_t(area)]->addWidget(widget, stretch);
     if (area == Area::Criteria) {
-        // The criteria scroll only up and down: the column is as wide as they need.
-        QWidget* content = criteriaScroll_->widget();
-        // The criteria ask for their full width; on a narrow screen they scroll sideways too.
-        const int wanted = content->sizeHint().width() +
-                           criteriaScroll_->verticalScrollBar()->sizeHint().width();
-        criteriaScroll_->setMinimumWidth(std::min(wanted, 300));
-        criteriaScroll_->setMaximumWidth(wanted);
+        criteriaScroll_->widget()->installEventFilter(this);
+        fitCriteriaWidth();
     }
+}
+
+void MainWindow::fitCriteriaWidth() {
+    const int wanted = criteriaScroll_->widget()->sizeHint().width() +
+                       criteriaScroll_->verticalScrollBar()->sizeHint().width() + 2;
+    criteriaScroll_->setMinimumWidth(std::min(wanted, 300));
+    criteriaScroll_->setMaximumWidth(wanted);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (criteriaScroll_ && watched == criteriaScroll_->widget() &&
+        event->type() == QEvent::LayoutRequest)
+        fitCriteriaWidth();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::buildMenus() {

@@ -51,8 +51,12 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The criteria column asks for the width its controls need, which grows when the open
+    // database's captions arrive; on a narrow screen it scrolls sideways.
+    void fitCriteriaWidth();
     QWidget* makeArea(Area area, const QString& accessibleName);
     void buildMenus();
     void placeNotice();
