@@ -197,6 +197,7 @@ Application::~Application() {
     editorWindow_.reset();
     editor_.reset();
     displayWindow_.reset();
+    delete danceInfo_;
     delete rowTips_;
     delete playerMenu_;
     delete controlsPanel_;

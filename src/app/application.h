@@ -13,6 +13,7 @@ class AppSelectorActions;
 class DanceEditorModel;
 class DanceEditorWindow;
 class DanceHallDisplay;
+class DanceInfoPopup;
 class DatabaseDisplayDances;
 class HallDisplayWindow;
 class NowPlayingPanel;
@@ -153,6 +154,8 @@ public:
     void ShowProgramProfile() override;
     void CountPlayedDance(int databaseIndex) override;
     void playedMarksChanged() override;
+    void showDanceInfo(const QString& displayName) override;
+    void hideDanceInfo() override;
     void focusSearchBox() override;
     bool restoringRun() const override;
     bool databaseSwitched() const override;
@@ -239,6 +242,7 @@ private:
     PlayerControlsPanel* controlsPanel_ = nullptr;
     PlayerControlsMenu* playerMenu_ = nullptr;
     PlayerControlsRowTips* rowTips_ = nullptr;
+    DanceInfoPopup* danceInfo_ = nullptr;
     QString snippetPreviousFile_;
     bool snippetPlaying_ = false;
     int databaseOpens_ = 0;

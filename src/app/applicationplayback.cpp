@@ -28,6 +28,8 @@
 #include "selector/programprofile.h"
 #include "selector/selectormodel.h"
 #include "ui/danceeditorwindow.h"
+#include "ui/danceinfopopup.h"
+#include "selector/danceinfo.h"
 #include "ui/halldisplaywindow.h"
 #include "ui/mainwindow.h"
 #include "ui/nowplayingpanel.h"
@@ -226,6 +228,27 @@ void Application::playedMarksChanged() {
     holder_->refreshStrikes();
     queue_->refreshStrikes();
     Q_EMIT selector_->rowsChanged();
+}
+
+void Application::showDanceInfo(const QString& displayName) {
+    const int index = database_->FindDance(displayName);
+    if (index >= database_->count() || !nowPlayingPanel_)
+        return;
+    const DanceInfoCaptions captions{settings_->forOpenDatabase(settings_->typeCaptions),
+                                     settings_->forOpenDatabase(settings_->styleCaptions),
+                                     settings_->forOpenDatabase(settings_->repertoireCaptions)};
+    const std::optional<DanceInfo> info = ShowDanceInfo((*database_)[index], captions);
+    if (!info)
+        return;
+    if (!danceInfo_)
+        danceInfo_ = new DanceInfoPopup(main_.get());
+    // Beside the Now Playing line, where the press was.
+    danceInfo_->showInfo(*info, nowPlayingPanel_->mapToGlobal(QPoint(nowPlayingPanel_->width(), 0)));
+}
+
+void Application::hideDanceInfo() {
+    if (danceInfo_)
+        danceInfo_->hide();
 }
 
 void Application::focusSearchBox() {
