@@ -9,14 +9,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
+#include <optional>
 
-int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("DunmoPlayer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("DunmoPlayer"));
-    QApplication::setQuitOnLastWindowClosed(false);
+namespace {
 
-    const CommandLine cmd = CommandLine::parse(QApplication::arguments());
+// What the command line asks that needs no window: answered without a display.
+std::optional<int> commandLineOnly(const CommandLine& cmd) {
     if (!cmd.error.isEmpty()) {
         std::fprintf(stderr, "dunmoplayer: %s\n%s", qPrintable(cmd.error),
                      qPrintable(CommandLine::helpText()));
@@ -40,6 +38,24 @@ int main(int argc, char** argv) {
         std::printf("Demo data folder made in %s\n", qPrintable(cmd.makeDemo));
         return 0;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cmd;
+    {
+        QCoreApplication core(argc, argv);
+        cmd = CommandLine::parse(QCoreApplication::arguments());
+        if (const std::optional<int> code = commandLineOnly(cmd))
+            return *code;
+    }
+
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DunmoPlayer"));
+    QApplication::setApplicationDisplayName(QStringLiteral("DunmoPlayer"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const QString exeDir = QApplication::applicationDirPath();
     const QString userData =

@@ -15,7 +15,9 @@ bool SingleInstance::acquire() {
     if (lock_->tryLock(0))
         return true;
     // tryLock already removes a lock whose process is gone; a remaining lock is a live copy.
-    return false;
+    // A folder where no lock can be made at all (read-only, missing) holds no other copy: the
+    // program starts and reports its own failures to write there.
+    return lock_->error() != QLockFile::LockFailedError;
 }
 
 void SingleInstance::release() {

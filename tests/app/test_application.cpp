@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -148,4 +150,32 @@ TEST(CommandLine, Options) {
     EXPECT_TRUE(CommandLine::parse({"dunmoplayer", "--version"}).versionShown);
     EXPECT_FALSE(CommandLine::parse({"dunmoplayer", "--data-dir"}).error.isEmpty());
     EXPECT_FALSE(CommandLine::parse({"dunmoplayer", "--bogus"}).error.isEmpty());
+}
+
+// The answers of the command line need no screen: they work over a plain terminal session.
+TEST(CommandLine, VersionHelpAndDemoWorkWithoutADisplay) {
+    TempFolder dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const auto run = [&](const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(DUNMO_MODULE_DIR "/dunmoplayer"), args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()));
+    };
+    auto [code, out] = run({QStringLiteral("--version")});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, CommandLine::versionText());
+    std::tie(code, out) = run({QStringLiteral("--help")});
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("--make-demo")));
+    std::tie(code, out) = run({QStringLiteral("--make-demo"), dir.file("demo")});
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(dir.exists("demo/dunmo_player.ini"));
+    EXPECT_TRUE(dir.exists("demo/dance_data_int.txt"));
+    std::tie(code, out) = run({QStringLiteral("--bogus")});
+    EXPECT_EQ(code, 2);
 }

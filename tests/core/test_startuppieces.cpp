@@ -86,6 +86,12 @@ TEST(SingleInstance, SecondCopyOnTheSameFolderIsRefusedOtherFoldersAreNot) {
     EXPECT_TRUE(second.acquire());
 }
 
+TEST(SingleInstance, AFolderWithoutRoomForALockIsNotTakenForASecondCopy) {
+    TempFolder dir;
+    SingleInstance missing(dir.file("not-there"));
+    EXPECT_TRUE(missing.acquire());
+}
+
 TEST(SingleInstance, LockOfACrashedCopyDoesNotBlock) {
     TempFolder dir;
     // A lock file naming a process that has ended, as a killed copy leaves it.
