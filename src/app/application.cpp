@@ -224,6 +224,46 @@ void Application::wireMenus() {
     connect(main_->helpButton(), &QPushButton::released, this, [this] { quickHelp_->hide(); });
     connect(main_->aboutAction(), &QAction::triggered, this, &Application::showAbout);
     connect(main_->aboutAudioAction(), &QAction::triggered, this, &Application::showAboutAudio);
+
+    auto* backup = main_->addMenuEntry(MainWindow::Menu::File,
+                                       QStringLiteral("Backup Database (write to _bu)"),
+                                       QKeySequence(QStringLiteral("Ctrl+B")));
+    connect(backup, &QAction::triggered, this, [this] {
+        if (session_->databaseOpen())
+            backupDatabase();
+    });
+
+    duplicateWarning_ = main_->addMenuEntry(MainWindow::Menu::Options,
+                                            QStringLiteral("Duplicate Warning"),
+                                            QKeySequence(QStringLiteral("Ctrl+W")));
+    duplicateWarning_->setCheckable(true);
+    connect(duplicateWarning_, &QAction::triggered, this, [this](bool on) {
+        selector_->setDuplicateWarning(on);
+        duplicateWarning_->setChecked(selector_->duplicateWarning());
+        selector_->requestSearchFocus();
+    });
+    auto* clearMajor = main_->addMenuEntry(MainWindow::Menu::Options,
+                                           QStringLiteral("Clear Major Selections"),
+                                           QKeySequence(QStringLiteral("Ctrl+C")));
+    connect(clearMajor, &QAction::triggered, this, [this] { selector_->clearMajorSelections(); });
+    auto* superClearEntry = main_->addMenuEntry(MainWindow::Menu::Options,
+                                                QStringLiteral("Super Clear"),
+                                                QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(superClearEntry, &QAction::triggered, this, [this] { selector_->superClear(); });
+
+    accents_ = std::make_unique<accentedKeyboard>();
+    auto* accentEntry = main_->addMenuEntry(MainWindow::Menu::Utilities,
+                                            QStringLiteral("Available Accented Character Entry"),
+                                            QKeySequence(QStringLiteral("Ctrl+A")));
+    accentEntry->setCheckable(true);
+    connect(accentEntry, &QAction::triggered, this, [this, accentEntry](bool on) {
+        if (on)
+            accents_->showFromMenu();
+        else
+            accents_->hide();
+    });
+    connect(accents_.get(), &accentedKeyboard::menuUnchecked, accentEntry,
+            [accentEntry] { accentEntry->setChecked(false); });
 }
 
 bool Application::start() {
@@ -315,6 +355,7 @@ void Application::quit() {
     chooserWindow_->hideQuietly();
     quickHelp_->hide();
     popup_->hide();
+    accents_->hide();
     if (editorWindow_)
         editorWindow_->hide();
     if (displayWindow_)
@@ -370,6 +411,7 @@ void Application::writeProgramLog() {
 
 void Application::applyDatabaseSettings() {
     history_->databaseOpened(database_->identity());
+    duplicateWarning_->setChecked(selector_->duplicateWarning());
     ++databaseOpens_;
     if (sequencer_)
         sequencer_->databaseOpened();
@@ -417,6 +459,7 @@ bool Application::setupOpen() const {
 }
 
 void Application::applyCommonEnd() {
+    duplicateWarning_->setChecked(selector_->duplicateWarning());
     display_->applySettings();
     queueWidgets_->setBackColour(settings_->queueBackColour);
     playedPanel_->setBackColour(settings_->queueBackColour);

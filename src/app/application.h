@@ -251,6 +251,7 @@ private:
     std::unique_ptr<DanceHallDisplay> display_;
     std::unique_ptr<HallDisplayWindow> displayWindow_;
     QAction* displayAction_ = nullptr;
+    QAction* duplicateWarning_ = nullptr;
     // The dance editor.
     std::unique_ptr<DanceEditorModel> editor_;
     std::unique_ptr<DanceEditorWindow> editorWindow_;

@@ -27,6 +27,7 @@
 #include "queue/sequencer.h"
 #include "selector/programprofile.h"
 #include "selector/selectormodel.h"
+#include "ui/accentedkeyboard.h"
 #include "ui/danceeditorwindow.h"
 #include "ui/danceinfopopup.h"
 #include "selector/danceinfo.h"
@@ -121,6 +122,8 @@ void Application::buildEditor() {
                                                  *prompter_, *clock_, *this,
                                                  options_.programFolder);
     editorWindow_ = std::make_unique<DanceEditorWindow>(*editor_);
+    connect(editorWindow_.get(), &DanceEditorWindow::accentMarksRequested, this,
+            [this] { accents_->showBeside(editorWindow_.get()); });
     auto* single = main_->addMenuEntry(MainWindow::Menu::AddDances,
                                        QStringLiteral("Add individual dances"));
     connect(single, &QAction::triggered, this,

@@ -9,6 +9,7 @@
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
+#include "selector/selectormodel.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
 #include "ui/chooserwindow.h"
@@ -91,6 +92,20 @@ TEST(Application, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
     EXPECT_TRUE(display->isChecked());
     display->trigger();
     EXPECT_FALSE(display->isChecked());
+
+    QAction* duplicate = menuEntry(&app.mainWindow(), QStringLiteral("Duplicate Warning"));
+    ASSERT_NE(duplicate, nullptr);
+    const bool warned = app.selector().duplicateWarning();
+    duplicate->trigger();
+    EXPECT_NE(app.selector().duplicateWarning(), warned);
+    EXPECT_EQ(duplicate->isChecked(), app.selector().duplicateWarning());
+
+    // Ctrl+B: the database and the settings file get their backup copies.
+    QAction* backup = menuEntry(&app.mainWindow(), QStringLiteral("Backup Database (write to _bu)"));
+    ASSERT_NE(backup, nullptr);
+    backup->trigger();
+    EXPECT_EQ(dir.read("dance_data_int_bu.txt"), dir.read("dance_data_int.txt"));
+    EXPECT_EQ(dir.read("dunmo_player_bu.ini"), dir.read("dunmo_player.ini"));
 
     QAction* add = menuEntry(&app.mainWindow(), QStringLiteral("Add individual dances"));
     ASSERT_NE(add, nullptr);
