@@ -156,6 +156,8 @@ void Sequencer::emitStateIfChanged() {
 void Sequencer::start() {
     endCheck_.setEnabled(true);
     databaseOpened();
+    // The clock shows from the first moment, not only after the first second's check.
+    finish_.UpdateFinishTime();
 }
 
 void Sequencer::databaseOpened() {

@@ -218,7 +218,8 @@ QWidget* SelectorCriteriaPanel::buildRepertoire() {
     for (int i = 0; i < 8; ++i) {
         auto* box = new QCheckBox(frame);
         repertoire_[std::size_t(i)] = box;
-        layout->addWidget(box, i / 4, i % 4);
+        // Three to a row, so that the criteria column fits a small laptop screen.
+        layout->addWidget(box, i / 3, i % 3);
         connect(box, &QCheckBox::clicked, this,
                 [this, i](bool checked) { selector_.setRepertoireBox(i, checked); });
     }
