@@ -48,8 +48,8 @@ protected:
                 folder.path(), [](const QString&) { return true; },
                 [](const QTime& t) { return t.toString(QStringLiteral("h:mm:ss AP")); }},
             played);
-        sequencer->start();
         sequence.display = &display;
+        sequencer->start();
         state.now = &sequencer->nowPlaying();
         state.queue = &queue;
         state.played = &played;
