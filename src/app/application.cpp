@@ -27,6 +27,7 @@
 #include "queue/sequencer.h"
 #include "ui/halldisplaywindow.h"
 #include "ui/danceeditorwindow.h"
+#include "ui/danceinfopopup.h"
 #include "ui/playedearlierpanel.h"
 #include "ui/nowplayingpanel.h"
 #include "ui/playercontrolspanel.h"
@@ -104,9 +105,14 @@ Application::Application(Options options) : options_(std::move(options)) {
             [this](int i) { session_->databaseButton(i == 0 ? Database1 : Database2); });
     connect(chooserWindow_.get(), &ChooserWindow::closedByUser, this,
             [this] { session_->chooserClosed(); });
-    connect(main_.get(), &MainWindow::exitClicked, this, [this] { session_->ConfirmExit(); });
+    connect(main_.get(), &MainWindow::exitClicked, this, [this] {
+        if (closeEditorFirst())
+            session_->ConfirmExit();
+    });
     connect(main_.get(), &MainWindow::closeRequested, this,
-            [this](bool* accept) { *accept = session_->mainWindowCloseRequested(); });
+            [this](bool* accept) {
+                *accept = closeEditorFirst() && session_->mainWindowCloseRequested();
+            });
     connect(popup_.get(), &PopupNotice::expired, this, [this] { notice_->smallMsgBoxOff(); });
     buildQueue();
     buildSelector();
@@ -127,8 +133,10 @@ void Application::buildSetup() {
     hooks.pauseChanged = [this](double seconds) {
         if (!sequencer_)
             return;
-        sequencer_->controls().setPauseText(QString::number(seconds));
-        sequencer_->controls().setPauseSeconds(seconds);
+        // Through the box's own rules, so the pause timer follows and a show message's short
+        // pause is left alone until it has played.
+        if (!sequencer_->pauseBox().putAsideActive())
+            sequencer_->pauseBox().textEdited(QString::number(seconds));
     };
     hooks.displayOptionsChanged = [this](const SetupScreenHost::DisplayOptions&, bool) {
         display_->settingsChanged();
@@ -138,6 +146,10 @@ void Application::buildSetup() {
         if (session_->databaseOpen())
             setCaption(session_->caption());
         display_->settingsChanged();
+        applyListColours();
+    };
+    hooks.duplicateWarningChanged = [this](bool) {
+        duplicateWarning_->setChecked(selector_->duplicateWarning());
     };
     setupHost_->setHooks(std::move(hooks));
     connect(main_->setupScreenAction(), &QAction::triggered, this, [this] { setupModel_->open(); });
@@ -176,9 +188,14 @@ void Application::buildSelector() {
 
     auto* search = new SelectorSearchBox(*selector_, main_.get());
     main_->place(MainWindow::Area::Selector, search);
-    main_->place(MainWindow::Area::Criteria, new SelectorCriteriaPanel(*selector_, main_.get()));
-    main_->place(MainWindow::Area::Selector,
-                 new SelectorPanel(*selector_, *selectorPanelModel_, main_.get()), 1);
+    auto* criteria = new SelectorCriteriaPanel(*selector_, main_.get());
+    main_->place(MainWindow::Area::Criteria, criteria);
+    // A double click on the "Country" frame switches the display between countries and
+    // complexity.
+    connect(criteria, &SelectorCriteriaPanel::countryFrameDoubleClicked, this,
+            [this] { selectorActions_->toggleDisplayCountryPresentation(); });
+    selectorPanel_ = new SelectorPanel(*selector_, *selectorPanelModel_, main_.get());
+    main_->place(MainWindow::Area::Selector, selectorPanel_, 1);
     main_->place(MainWindow::Area::Selector, new SelectorHoverStrip(*hover_, main_.get()));
     main_->place(MainWindow::Area::Side, new SelectorHistograms(*profile_, main_.get()));
 
@@ -215,8 +232,10 @@ Application::~Application() {
 void Application::wireMenus() {
     connect(main_->changeProgrammerAction(), &QAction::triggered, this,
             [this] { session_->ChangeProgrammer(); });
-    connect(main_->changeDatabaseAction(), &QAction::triggered, this,
-            [this] { session_->ChangeDatabase(); });
+    connect(main_->changeDatabaseAction(), &QAction::triggered, this, [this] {
+        if (closeEditorFirst())
+            session_->ChangeDatabase();
+    });
     connect(main_->quickHelpAction(), &QAction::triggered, this,
             [this] { quickHelp_->showBeside(main_.get(), true); });
     connect(main_->helpButton(), &QPushButton::pressed, this,
@@ -379,7 +398,9 @@ void Application::replayJournal() {
     // A dance of the crashed run goes through the sequencer again, silently, so that it counts
     // as played with everything that follows from that.
     handlers.dance = [this](const QString& name) {
-        if (!sequencer_) {
+        // Only a dance of the database is started again; anything else the journal kept (a CD
+        // track) goes straight back into the played list.
+        if (!sequencer_ || database_->FindDance(name) >= database_->count()) {
             history_->recordPlayed(name);
             return;
         }
@@ -411,6 +432,8 @@ void Application::writeProgramLog() {
 
 void Application::applyDatabaseSettings() {
     history_->databaseOpened(database_->identity());
+    // Year range, captions and name lists of the database now open.
+    selector_->databaseOpened();
     duplicateWarning_->setChecked(selector_->duplicateWarning());
     ++databaseOpens_;
     if (sequencer_)
@@ -454,6 +477,26 @@ void Application::closeDisplay() {
     display_->closeForShutdown();
 }
 
+void Application::applyListColours() {
+    queueWidgets_->setBackColour(settings_->queueBackColour);
+    playedPanel_->setBackColour(settings_->queueBackColour);
+    selectorPanel_->setBackColour(settings_->queueBackColour);
+}
+
+ExitValues Application::exitValues(const Settings& s) {
+    // What the main window knows better than the settings read at start-up.
+    ExitValues values = ExitValues::from(s);
+    values.repertoireMask = selector_->criteria().repertoireMask;
+    values.searchSubstrings = selector_->searchSubstrings();
+    return values;
+}
+
+bool Application::closeEditorFirst() {
+    // The dance editor works on the open database by index: it closes (saving what it changed)
+    // before the database changes or the program ends; a folder being added keeps it open.
+    return !editor_ || !editor_->isOpen() || editor_->closeRequested();
+}
+
 bool Application::setupOpen() const {
     return setupScreen_ && setupScreen_->isVisible();
 }
@@ -461,8 +504,7 @@ bool Application::setupOpen() const {
 void Application::applyCommonEnd() {
     duplicateWarning_->setChecked(selector_->duplicateWarning());
     display_->applySettings();
-    queueWidgets_->setBackColour(settings_->queueBackColour);
-    playedPanel_->setBackColour(settings_->queueBackColour);
+    applyListColours();
     if (player_)
         player_->disk_drive(settings_->cdDrive);
     if (toneControl_)

@@ -143,6 +143,7 @@ public:
     void refreshDisplay() override;
     void showDisplayIfOn() override;
     void closeDisplay() override;
+    ExitValues exitValues(const Settings& s) override;
 
     // SequencerHost
     void RefreshDanceHallDisplay() override;
@@ -191,6 +192,10 @@ private:
     void wirePlaybackHooks();
     void runMainWindowKey(int key, Qt::KeyboardModifiers modifiers);
     bool setupOpen() const;
+    bool closeEditorFirst();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void watchMouseOverMainWindow();
+    void applyListColours();
     void wireMenus();
     QString audioFolder() const;
     void buildQueue();
@@ -227,6 +232,7 @@ private:
     std::unique_ptr<HoverStrip> hover_;
     std::unique_ptr<ProgramProfile> profile_;
     std::unique_ptr<SelectorPanelModel> selectorPanelModel_;
+    SelectorPanel* selectorPanel_ = nullptr;
     std::unique_ptr<accentedKeyboard> accents_;
     // The Setup screen.
     std::unique_ptr<FontMetricsMeasurer> measurer_;

@@ -114,6 +114,7 @@ void Application::buildPlayback() {
             [this](bool editing) { setDisplayIdleTimerHeld(editing); });
 
     buildEditor();
+    watchMouseOverMainWindow();
     sequencer_->start();
 }
 
@@ -255,8 +256,30 @@ void Application::hideDanceInfo() {
 }
 
 void Application::focusSearchBox() {
-    if (main_->isVisible())
-        selector_->requestSearchFocus();
+    if (!main_->isVisible())
+        return;
+    // From the display for the dancers (a key, a mouse movement) the Programmer's window comes
+    // back to the front with the keyboard; from the main window itself this changes nothing.
+    if (!main_->isActiveWindow() && (!editor_ || !editor_->isOpen())) {
+        main_->raise();
+        main_->activateWindow();
+    }
+    selector_->requestSearchFocus();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    // Any movement of the mouse over the Programmer's window restarts the display's idle timer.
+    if (event->type() == QEvent::MouseMove && display_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == main_.get())
+        display_->userActivity();
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::watchMouseOverMainWindow() {
+    for (QWidget* w : main_->findChildren<QWidget*>())
+        w->setMouseTracking(true);
+    main_->setMouseTracking(true);
+    qApp->installEventFilter(this);
 }
 
 bool Application::restoringRun() const {
@@ -322,9 +345,8 @@ void Application::removeQueueEntry(int row) {
 }
 
 void Application::renameQueueEntries(const QString& oldName, const QString& newName) {
+    // The Holder keeps the old name: it is a parking list the Programmer tidies by hand.
     queue_->renameEntries(oldName, newName);
-    holder_->renameEntries(oldName, newName);
-    queue_->requestStateSave();
 }
 
 QStringList Application::visibleHolderEntries() const {

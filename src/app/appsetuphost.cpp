@@ -30,6 +30,8 @@ void AppSetupHost::autoTeachingDateChanged(bool on) {
 
 void AppSetupHost::duplicateWarningChanged(bool on) {
     selector_.setDuplicateWarning(on);
+    if (hooks_.duplicateWarningChanged)
+        hooks_.duplicateWarningChanged(on);
 }
 
 void AppSetupHost::colourByDifficultyChanged(bool on) {

@@ -15,6 +15,7 @@ public:
         std::function<void(double, double)> teaserTimesChanged;
         std::function<void(const DisplayOptions&, bool)> displayOptionsChanged;
         std::function<void()> afterSave;
+        std::function<void(bool)> duplicateWarningChanged;
     };
 
     AppSetupHost(Settings& settings, SessionController& session, SelectorModel& selector);

@@ -154,8 +154,14 @@ EditorNavigation::Then EditorNavigation::removeDance() {
     c_.smallMsgBoxOff();
     if (c_.settings.doTradPopups)
         c_.prompter.inform(removedMessage);
-    if (s.NavigationList.isEmpty() || c_.selector.row(0).blank)
+    if (s.NavigationList.isEmpty() || c_.selector.row(0).blank) {
+        // The index now names the dance after the removed one, which nobody edited: closing
+        // must neither tag it nor take it for a rename of the removed dance.
+        s.EditedIndex = -1;
+        s.preparedSlot = DanceRecord();
+        s.preparedSlot.displayName = name;
         return Then::Close;
+    }
 
     if (position >= 0) {
         s.SelectionPosition = position < s.NavigationList.size() ? position : 0;

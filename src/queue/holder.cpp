@@ -165,18 +165,6 @@ void Holder::clear() {
     ShowHolder();
 }
 
-void Holder::renameEntries(const QString& oldName, const QString& newName) {
-    bool renamed = false;
-    for (QueueEntry& e : entries_) {
-        if (e.text == oldName) {
-            e.text = newName;
-            renamed = true;
-        }
-    }
-    if (renamed)
-        ShowHolder();
-}
-
 void Holder::restore(const QStringList& texts) {
     entries_.clear();
     for (const QString& text : texts) {

@@ -56,8 +56,6 @@ public:
     int markedCount() const;
     bool removeMarked();
     void clear();
-    // Every entry that reads oldName reads newName (a dance was renamed in the database).
-    void renameEntries(const QString& oldName, const QString& newName);
     void restore(const QStringList& texts);
     // Re-applies the strike-through rule after the Duplicate Warning setting or the played
     // dances changed.

@@ -169,8 +169,13 @@ void Sequencer::recordStart(const QString& text, bool countForHistograms) {
             started_.append(text);
         addToPlayedList(text);
         const int index = findDance(text);
-        if (index < 0)
+        if (index < 0) {
+            // A CD track is played music too: the journal keeps it, so that a restored run
+            // and its log still list it.
+            if (text.startsWith(DanceStarter::cdTrackPrefix, Qt::CaseInsensitive))
+                context_.recorder.appendJournalLine(text);
             return;
+        }
         if (countForHistograms)
             context_.host.CountPlayedDance(index);
         // The journal holds exactly the dances of the played list, so that a restored run

@@ -80,5 +80,9 @@ JumpPlan planJump(QStringView typed, int count, bool scrollBarShown, const Entry
         if (probe >= count || notLessByCode(jumpKey(nameAt(probe), length), wanted))
             found = probe;
     }
+    // The halving steps reach entry 1 at the lowest; the first entry gets its own probe, so a
+    // text that its name matches lands on it.
+    if (found == 1 && notLessByCode(jumpKey(nameAt(0), length), wanted))
+        found = 0;
     return landOn(found);
 }

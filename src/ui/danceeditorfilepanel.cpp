@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -92,8 +93,13 @@ DanceEditorFilePanel::DanceEditorFilePanel(DanceEditorModel& model, QWidget* par
                 if (!syncing_)
                     folderActivated(index);
             });
+    // One choice per click (a double click is not a second choice) and Enter from the keyboard.
     connect(fileList_, &QListView::clicked, this, &DanceEditorFilePanel::fileActivated);
-    connect(fileList_, &QListView::activated, this, &DanceEditorFilePanel::fileActivated);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(key, fileList_, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this,
+                [this] { fileActivated(fileList_->currentIndex()); });
+    }
     connect(recentList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { model_.recentChosen(item->text()); });
     connect(showRecent_, &QCheckBox::clicked, &model_, &DanceEditorModel::showRecentToggled);

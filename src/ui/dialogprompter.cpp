@@ -7,17 +7,25 @@ namespace {
 QString title() { return QApplication::applicationDisplayName(); }
 } // namespace
 
+QWidget* DialogPrompter::owner() const {
+    // The window the user is working in owns the box, so that it opens above it (the dance
+    // editor stays above every other window, and a box of the main window would open beneath).
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return parent_;
+}
+
 void DialogPrompter::inform(const QString& text) {
-    QMessageBox::information(parent_, title(), text);
+    QMessageBox::information(owner(), title(), text);
 }
 
 bool DialogPrompter::askYesNo(const QString& text, bool defaultYes) {
-    return QMessageBox::question(parent_, title(), text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(owner(), title(), text, QMessageBox::Yes | QMessageBox::No,
                                  defaultYes ? QMessageBox::Yes : QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 bool DialogPrompter::askOkCancel(const QString& text) {
-    return QMessageBox::question(parent_, title(), text, QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::question(owner(), title(), text, QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }

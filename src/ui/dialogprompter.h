@@ -16,5 +16,6 @@ public:
     bool askOkCancel(const QString& text) override;
 
 private:
+    QWidget* owner() const;
     QPointer<QWidget> parent_;
 };

@@ -115,11 +115,17 @@ TEST_F(Removal, RemovingTheOnlyDanceOfTheSelectionClosesTheEditor) {
     loadNumbered(3);
     database[1].complexity = 3;
     selector.setComplexity(3);
+    QDir().mkpath(folder.file(QStringLiteral("favorites")));
+    folder.write(QStringLiteral("favorites/Ann.txt"), "Dance 01\r\nDance 02\r\n");
     openOn(QStringLiteral("Dance 01"));
     prompter.answer(true);
     editor.removeDance();
     EXPECT_FALSE(editor.isOpen());
     EXPECT_EQ(savedRecords().size(), 2u);
+    // The dance that took the removed one's place was not edited: no rename, no tag.
+    EXPECT_EQ(database[1].displayName, QStringLiteral("Dance 02"));
+    EXPECT_EQ(folder.read(QStringLiteral("favorites/Ann.txt")),
+              QByteArray("Dance 01\r\nDance 02\r\n"));
 }
 
 class Closing : public EditorFixture {};

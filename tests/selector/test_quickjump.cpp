@@ -36,6 +36,7 @@ TEST(QuickJump, LandsOnTheFirstNameAtOrAfterTheTypedText) {
         {u"name 00042", QStringLiteral("Name 00042")},
         {u"zz", QStringLiteral("Zorba")}, // beyond every name: the last entry alone on top
         {u"b", QStringLiteral("Hora")},
+        {u"al", QStringLiteral("Alunelul")}, // the very first entry
     };
     for (const auto& c : cases) {
         const JumpPlan plan = jump(list, c.typed);

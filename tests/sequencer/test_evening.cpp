@@ -352,3 +352,10 @@ TEST_F(Evening, RestoringARunIsSilentAndWritesNoStateFiles) {
     EXPECT_TRUE(folder.exists("queue.txt"));
     EXPECT_EQ(player.volumeLevel(), 100);
 }
+
+TEST_F(Evening, ACdTrackIsListedAndJournaledLikeADance) {
+    queueUp({"cd track 2", A});
+    sequencer->Play();
+    ASSERT_EQ(history.played.value(0), QStringLiteral("cd track 2"));
+    EXPECT_EQ(history.journal, QStringList({"<header>", "cd track 2"}));
+}
