@@ -47,6 +47,7 @@ bool AudioEngine::openOutput() {
         if (device && device->start()) {
             output_ = std::move(device);
             usingNull_ = false;
+            watchNewOutput();
             return true;
         }
     }
@@ -56,7 +57,54 @@ bool AudioEngine::openOutput() {
         return false;
     output_ = std::move(null);
     usingNull_ = true;
+    watchNewOutput();
     return true;
+}
+
+bool AudioEngine::reopenOutput() {
+    assertControlThread();
+    const bool hadDevice = deviceLost_ || (output_ && !usingNull_);
+    closeOutput();
+    if (!hadDevice || options_.output != OutputMode::Automatic)
+        return openOutput();
+    std::unique_ptr<AudioOutput> device = options_.deviceFactory
+                                              ? options_.deviceFactory(*chain_)
+                                              : std::make_unique<PortAudioOutput>(*chain_);
+    if (!device || !device->start()) {
+        deviceLost_ = true;
+        return false;
+    }
+    output_ = std::move(device);
+    watchNewOutput();
+    return true;
+}
+
+void AudioEngine::watchNewOutput() {
+    deviceLost_ = false;
+    watchedRenders_ = shared_->renders.load(std::memory_order_acquire);
+    rendersMoved_ = std::chrono::steady_clock::now();
+}
+
+bool AudioEngine::deviceLost() const {
+    if (deviceLost_)
+        return true;
+    if (!output_ || usingNull_)
+        return false;
+    if (output_->failed()) {
+        deviceLost_ = true;
+        return true;
+    }
+    // Polled by the user-interface thread: the output's thread is never waited for, only its
+    // count of rendered buffers is watched.
+    const auto now = std::chrono::steady_clock::now();
+    const std::uint64_t renders = shared_->renders.load(std::memory_order_acquire);
+    if (renders != watchedRenders_) {
+        watchedRenders_ = renders;
+        rendersMoved_ = now;
+    } else if (now - rendersMoved_ >= deviceStallTimeout) {
+        deviceLost_ = true;
+    }
+    return deviceLost_;
 }
 
 void AudioEngine::closeOutput() {
@@ -117,7 +165,10 @@ std::int64_t AudioEngine::positionFrames() const {
 int AudioEngine::state() const {
     if (!hasChannel_ || ended())
         return EngineShared::Stopped;
-    return shared_->transport.load(std::memory_order_acquire);
+    const int transport = shared_->transport.load(std::memory_order_acquire);
+    if (transport == EngineShared::Playing && deviceLost())
+        return EngineShared::Stalled;
+    return transport;
 }
 
 void AudioEngine::play() {

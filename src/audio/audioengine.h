@@ -4,6 +4,7 @@
 #include "audio/tempostretcher.h"
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ public:
         Null,      // always the null output
     };
     using DeviceFactory = std::function<std::unique_ptr<AudioOutput>(RenderTarget&)>;
+    // A sound device that has asked for no sound for this long has gone away: a device asks
+    // for sound all the time, silence included.
+    static constexpr std::chrono::milliseconds deviceStallTimeout{2000};
 
     struct Options {
         OutputMode output = OutputMode::Automatic;
@@ -45,6 +49,14 @@ public:
     // Opens the output (the device, or the null output as a fallback). False when none opened.
     bool openOutput();
     void closeOutput();
+    // Closes the output and opens the sound device again. An engine that had a device (or lost
+    // it) takes nothing less: when no device opens it stays without output, device lost, so
+    // that nothing plays unheard. One that ran on the null output opens as openOutput does.
+    bool reopenOutput();
+    // The sound device stopped taking sound: it reported a failure, or asked for none for
+    // deviceStallTimeout. Stays so until an output is opened again. The null output is never
+    // lost. Control thread only.
+    bool deviceLost() const;
     bool outputOpen() const { return output_ != nullptr; }
     bool usingNullOutput() const { return usingNull_; }
     QString outputDescription() const;
@@ -56,7 +68,8 @@ public:
     std::int64_t lengthFrames() const { return hasChannel_ ? lengthFrames_ : -1; }
     // The source frame being heard; -1 without a channel.
     std::int64_t positionFrames() const;
-    // 0 stopped (also after the end), 1 playing, 3 paused.
+    // 0 stopped (also after the end), 1 playing, 2 stalled (playing, but the device is lost),
+    // 3 paused. Control thread only.
     int state() const;
 
     void play();
@@ -81,6 +94,7 @@ private:
     void assertControlThread() const;
     std::uint32_t nextGeneration();
     bool ended() const;
+    void watchNewOutput();
 
     Options options_;
     std::unique_ptr<EngineShared> shared_;
@@ -89,6 +103,10 @@ private:
     std::unique_ptr<DecoderWorker> decoder_;
     std::unique_ptr<AudioOutput> output_;
     bool usingNull_ = false;
+    // What deviceLost() has seen: the render count and when it last moved.
+    mutable bool deviceLost_ = false;
+    mutable std::uint64_t watchedRenders_ = 0;
+    mutable std::chrono::steady_clock::time_point rendersMoved_;
 
     bool hasChannel_ = false;
     std::int64_t lengthFrames_ = -1;

@@ -11,4 +11,7 @@ public:
     virtual void stop() = 0;
     // For messages and the About box: which device is in use.
     virtual QString description() const = 0;
+    // True once the device has told that it stopped taking sound (its stream ended by itself
+    // after an error). Polled from the controlling thread; must not block.
+    virtual bool failed() const { return false; }
 };

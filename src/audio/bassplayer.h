@@ -35,7 +35,8 @@ public:
     virtual double dance_position() const = 0;
     // Seconds; negative when nothing is open.
     virtual double dance_duration() const = 0;
-    // 0 stopped, 1 playing, 2 stalled, 3 paused.
+    // 0 stopped, 1 playing, 2 stalled, 3 paused. Stalled: the dance was playing when the sound
+    // device went away; its position stands still, and nothing opens until reopenDevice.
     virtual int is_playing() const = 0;
     // Starts or resumes the channel.
     virtual void play() = 0;

@@ -48,7 +48,10 @@ std::unique_ptr<AudioSource> EnginePlayer::openSource(const QString& text) const
 void EnginePlayer::dance_name(const QString& text) {
     engine_->close();
     effects_ = false;
-    std::unique_ptr<AudioSource> source = done_ ? nullptr : openSource(text);
+    // Nothing opens while the sound device is gone: that is how a lost speaker shows itself to
+    // the callers (the device test included) until reopenDevice finds one again.
+    const bool refused = done_ || engine_->deviceLost();
+    std::unique_ptr<AudioSource> source = refused ? nullptr : openSource(text);
     name_ = text;
     // Without the tempo channel there is no channel at all; the source is released here.
     if (!source || !permissions_.tempo)
@@ -122,8 +125,7 @@ void EnginePlayer::SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCen
 }
 
 bool EnginePlayer::reopenDevice() {
-    engine_->closeOutput();
-    return !done_ && engine_->openOutput();
+    return !done_ && engine_->reopenOutput();
 }
 
 void EnginePlayer::pauseChannel() {

@@ -11,7 +11,8 @@ class AudioSource;
 
 // The player object on the audio engine: opens what dance_name is given through the decoders
 // the loaded modules permit, wraps it in the tempo channel with the equaliser and the reverb,
-// and forwards every setting to the engine.
+// and forwards every setting to the engine. When the sound device goes away, a playing dance
+// reports Stalled and nothing opens until reopenDevice finds a device again.
 class EnginePlayer : public bassplayer {
 public:
     // modules may be null (tests and tools that run without module files), permissions then

@@ -7,7 +7,8 @@
 // callback, as plain atomics: the callback reads its parameters once per buffer and publishes
 // position and end, so a change takes effect within one output buffer and nobody waits.
 struct EngineShared {
-    enum Transport { Stopped = 0, Playing = 1, Paused = 3 };
+    // Stalled is never stored: it is the state reported while playing on a lost device.
+    enum Transport { Stopped = 0, Playing = 1, Stalled = 2, Paused = 3 };
 
     // Bumped by every open, seek and close; chunks and reports of older generations are void.
     // Only the low 24 bits are compared, the rest is packed with the position.

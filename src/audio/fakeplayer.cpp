@@ -29,7 +29,8 @@ void FakePlayer::dance_name(const QString& text) {
     ++openCount_;
     name_ = text;
     state_ = Stopped;
-    const double duration = durations_.value(text, text.isEmpty() ? -1.0 : defaultDuration_);
+    const double duration =
+        deviceLost_ ? -1.0 : durations_.value(text, text.isEmpty() ? -1.0 : defaultDuration_);
     open_ = duration >= 0.0;
     duration_ = open_ ? duration : -1.0;
     position_ = open_ ? 0.0 : -1.0;
@@ -61,7 +62,7 @@ void FakePlayer::dance_positionfine(double fraction) {
 void FakePlayer::play() {
     calls.append(QStringLiteral("play"));
     if (open_ && position_ < duration_)
-        state_ = Playing;
+        state_ = deviceLost_ ? Stalled : Playing;
 }
 
 void FakePlayer::pause(bool on) {
@@ -95,7 +96,15 @@ void FakePlayer::SetDSP_EQ(float fGain, float, float, float, float, float) {
 
 bool FakePlayer::reopenDevice() {
     calls.append(QStringLiteral("reopenDevice"));
+    if (reopenDeviceResult_)
+        deviceLost_ = false;
     return reopenDeviceResult_;
+}
+
+void FakePlayer::loseDevice() {
+    deviceLost_ = true;
+    if (open_ && state_ == Playing)
+        state_ = Stalled;
 }
 
 void FakePlayer::pauseChannel() {

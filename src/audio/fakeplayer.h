@@ -22,6 +22,10 @@ public:
     void setPosition(double seconds) { position_ = seconds; }
     void setState(int state) { state_ = state; }
     void setReopenDeviceResult(bool ok) { reopenDeviceResult_ = ok; }
+    // The sound device goes away: a playing dance stalls where it stands and nothing opens
+    // until reopenDevice succeeds.
+    void loseDevice();
+    bool deviceLost() const { return deviceLost_; }
     // Plays on for the given time at the current tempo; reaching the end stops the channel.
     void advance(double seconds);
     // The dance ends: state 0, position at the end.
@@ -78,4 +82,5 @@ private:
     float wetMix_ = 0.0f;
     int openCount_ = 0;
     bool reopenDeviceResult_ = true;
+    bool deviceLost_ = false;
 };

@@ -75,6 +75,9 @@ bool PortAudioOutput::start() {
         return false;
     }
     stream_ = stream;
+    stopping_.store(false, std::memory_order_release);
+    ended_.store(false, std::memory_order_release);
+    Pa_SetStreamFinishedCallback(stream_, &PortAudioOutput::streamEnded);
     if (Pa_StartStream(stream_) != paNoError) {
         stop();
         return false;
@@ -90,7 +93,10 @@ bool PortAudioOutput::start() {
 
 void PortAudioOutput::stop() {
     if (stream_) {
-        Pa_StopStream(stream_);
+        stopping_.store(true, std::memory_order_release);
+        // Aborting does not wait for the device to play out its buffer, which a device that
+        // has gone away would never do.
+        Pa_AbortStream(stream_);
         Pa_CloseStream(stream_);
         stream_ = nullptr;
     }
@@ -106,4 +112,10 @@ int PortAudioOutput::callback(const void*, void* output, unsigned long frames,
     static_cast<PortAudioOutput*>(self)->target_.render(static_cast<float*>(output),
                                                         static_cast<int>(frames));
     return paContinue;
+}
+
+void PortAudioOutput::streamEnded(void* self) {
+    auto* output = static_cast<PortAudioOutput*>(self);
+    if (!output->stopping_.load(std::memory_order_acquire))
+        output->ended_.store(true, std::memory_order_release);
 }

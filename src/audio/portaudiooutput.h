@@ -2,6 +2,8 @@
 
 #include "audio/audiooutput.h"
 
+#include <atomic>
+
 class RenderTarget;
 typedef void PaStream;
 struct PaStreamCallbackTimeInfo;
@@ -17,6 +19,8 @@ public:
     bool start() override;
     void stop() override;
     QString description() const override { return description_; }
+    // The stream ended without being stopped: the device went away or the sound system failed.
+    bool failed() const override { return ended_.load(std::memory_order_acquire); }
 
     // Seconds of sound between the callback and the loudspeaker, as the device reports it.
     double latencySeconds() const { return latency_; }
@@ -25,10 +29,13 @@ private:
     static int callback(const void* input, void* output, unsigned long frames,
                         const PaStreamCallbackTimeInfo* timeInfo, unsigned long statusFlags,
                         void* self);
+    static void streamEnded(void* self);
 
     RenderTarget& target_;
     PaStream* stream_ = nullptr;
     bool initialised_ = false;
     QString description_;
     double latency_ = 0.0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> ended_{false};
 };

@@ -3,12 +3,16 @@
 #include "signalanalysis.h"
 
 #include "audio/audiooutput.h"
+#include "audio/rendertarget.h"
 #include "audio/tonesliders.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -186,6 +190,105 @@ TEST_F(Playback, WithoutASoundDeviceTheNullOutputPlaysInRealTime) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GT(elapsed, 0.4);
     EXPECT_NEAR(player.dance_position(), 0.5, 0.001);
+}
+
+namespace {
+
+// A sound device that pulls sound on a thread of its own, as a real one does, until the test
+// unplugs it. An unplugged device is dead for good: it either just stops asking for sound or
+// also reports that its stream ended. A new one opens only while plugged in.
+class UnpluggableDevice : public AudioOutput {
+public:
+    struct Socket {
+        std::atomic<bool> pluggedIn{true};
+        bool reportsFailure = false;
+    };
+    UnpluggableDevice(RenderTarget& target, Socket& socket) : target_(target), socket_(socket) {}
+    ~UnpluggableDevice() override { stop(); }
+    bool start() override {
+        if (!socket_.pluggedIn)
+            return false;
+        running_ = true;
+        thread_ = std::thread([this] {
+            std::vector<float> buffer(2 * 1024);
+            while (running_) {
+                if (!socket_.pluggedIn)
+                    dead_ = true;
+                if (!dead_)
+                    target_.render(buffer.data(), 1024);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        return true;
+    }
+    void stop() override {
+        running_ = false;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    QString description() const override { return QStringLiteral("unpluggable"); }
+    bool failed() const override { return dead_ && socket_.reportsFailure; }
+
+private:
+    RenderTarget& target_;
+    Socket& socket_;
+    std::atomic<bool> running_{false};
+    std::atomic<bool> dead_{false};
+    std::thread thread_;
+};
+
+} // namespace
+
+TEST_F(Playback, AnUnpluggedDeviceStallsTheDanceUntilADeviceIsReopened) {
+    const QString tone = file("long.wav");
+    ASSERT_TRUE(AudioFixtures::writeWav16(tone, AudioFixtures::sine(440.0, 20.0, 0.5f)));
+    const auto playedFor = [](const EnginePlayer& player, double seconds) {
+        return PlayerHarness::waitFor([&] { return player.dance_position() > seconds; },
+                                      std::chrono::seconds(20));
+    };
+    for (const bool reportsFailure : {false, true}) {
+        SCOPED_TRACE(reportsFailure ? "the stream ends" : "the device stops asking");
+        UnpluggableDevice::Socket socket;
+        socket.reportsFailure = reportsFailure;
+        AudioEngine::Options options;
+        options.stretcher = TempoStretcher::Kind::SoundTouch;
+        options.deviceFactory = [&socket](RenderTarget& target) {
+            return std::make_unique<UnpluggableDevice>(target, socket);
+        };
+        EnginePlayer player(std::move(options), FormatPermissions::everything());
+        ASSERT_TRUE(player.initialiseDevice());
+        ASSERT_FALSE(player.engine().usingNullOutput());
+        player.dance_name(tone);
+        player.play();
+        ASSERT_TRUE(playedFor(player, 0.2));
+        EXPECT_EQ(player.is_playing(), bassplayer::Playing);
+
+        socket.pluggedIn = false;
+        ASSERT_TRUE(
+            PlayerHarness::waitFor([&] { return player.is_playing() == bassplayer::Stalled; },
+                                   AudioEngine::deviceStallTimeout + std::chrono::seconds(10)));
+        const double stalledAt = player.dance_position();
+        EXPECT_GT(stalledAt, 0.2);
+        EXPECT_LT(stalledAt, 20.0);
+        player.dance_name(tone);
+        EXPECT_LT(player.dance_duration(), 0.0) << "nothing opens while the device is gone";
+        EXPECT_EQ(player.is_playing(), bassplayer::Stopped);
+
+        // Still unplugged: no device opens, and the player does not go on unheard instead.
+        EXPECT_FALSE(player.reopenDevice());
+        EXPECT_FALSE(player.engine().outputOpen());
+        player.dance_name(tone);
+        EXPECT_LT(player.dance_duration(), 0.0);
+
+        socket.pluggedIn = true;
+        ASSERT_TRUE(player.reopenDevice());
+        EXPECT_FALSE(player.engine().usingNullOutput());
+        player.dance_name(tone);
+        ASSERT_NEAR(player.dance_duration(), 20.0, 1e-6);
+        player.play();
+        ASSERT_TRUE(playedFor(player, 0.2));
+        EXPECT_EQ(player.is_playing(), bassplayer::Playing);
+    }
 }
 
 TEST_F(Playback, TheDefaultOutputOpensAndReopens) {

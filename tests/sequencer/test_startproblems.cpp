@@ -163,6 +163,39 @@ TEST_F(StartProblems, DeviceGoneAndFixedTheEveningGoesOn) {
     ASSERT_TRUE(runUntil([&] { return playing(B); }, 10));
 }
 
+class DeviceLostMidDance : public StartProblems, public ::testing::WithParamInterface<bool> {};
+
+// The speaker is unplugged while A plays: A stalls, the end check takes it for ended, and the
+// start of B after the pause finds the device gone and asks.
+TEST_P(DeviceLostMidDance, TheQuestionComesAndTheAnswerIsCarriedOut) {
+    const bool fixed = GetParam();
+    dance(A).durationSeconds = 60;
+    player.setDuration(path(A), 60);
+    queueUp({A, B});
+    sequencer->Play();
+    run(3);
+    ASSERT_TRUE(playing(A));
+    player.loseDevice();
+    prompter.answer(fixed);
+    ASSERT_TRUE(runUntil([&] { return !prompter.shown.isEmpty(); }, 15));
+    EXPECT_EQ(prompter.shown, QStringList({DanceStarter::cantPlayQuestion()}));
+    if (fixed) {
+        EXPECT_EQ(host.terminations, 0);
+        EXPECT_TRUE(player.calls.contains("reopenDevice"));
+        run(2);
+        EXPECT_TRUE(playing(B));
+        EXPECT_GT(player.dance_position(), 1.5);
+        EXPECT_EQ(history.played, QStringList({A, B}));
+    } else {
+        EXPECT_EQ(host.terminations, 1);
+        const qsizetype calls = player.calls.size();
+        run(20);
+        EXPECT_EQ(player.calls.size(), calls) << "nothing more after the end of the program";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DeviceLostMidDance, ::testing::Bool());
+
 TEST_F(StartProblems, InvalidStoredDurationIsNotedAndTheDancePlays) {
     dance(A).durationSeconds = -3;
     queueUp({A});
