@@ -197,7 +197,8 @@ void Application::buildSelector() {
     selectorPanel_ = new SelectorPanel(*selector_, *selectorPanelModel_, main_.get());
     main_->place(MainWindow::Area::Selector, selectorPanel_, 1);
     main_->place(MainWindow::Area::Selector, new SelectorHoverStrip(*hover_, main_.get()));
-    main_->place(MainWindow::Area::Side, new SelectorHistograms(*profile_, main_.get()));
+    histograms_ = new SelectorHistograms(*profile_, main_.get());
+    main_->place(MainWindow::Area::Side, histograms_);
 
     connect(queue_.get(), &ProgramQueue::rowsChanged, profile_.get(),
             &ProgramProfile::ShowProgramProfile);
@@ -434,6 +435,8 @@ void Application::applyDatabaseSettings() {
     history_->databaseOpened(database_->identity());
     // Year range, captions and name lists of the database now open.
     selector_->databaseOpened();
+    const EightTexts types = selector_->typeCaptions();
+    histograms_->setTypeCaptions(types[0], types[1]);
     duplicateWarning_->setChecked(selector_->duplicateWarning());
     ++databaseOpens_;
     if (sequencer_)

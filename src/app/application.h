@@ -43,6 +43,7 @@ class QueueHeadings;
 class QueueStateFiles;
 class QueueWidgets;
 class SelectorModel;
+class SelectorHistograms;
 class SelectorPanel;
 class SelectorPanelModel;
 class HistoryRecorder;
@@ -233,6 +234,7 @@ private:
     std::unique_ptr<ProgramProfile> profile_;
     std::unique_ptr<SelectorPanelModel> selectorPanelModel_;
     SelectorPanel* selectorPanel_ = nullptr;
+    SelectorHistograms* histograms_ = nullptr;
     std::unique_ptr<accentedKeyboard> accents_;
     // The Setup screen.
     std::unique_ptr<FontMetricsMeasurer> measurer_;

@@ -1,5 +1,7 @@
 #include "app/appselectoractions.h"
 
+#include <QTimer>
+
 #include "core/noticeframe.h"
 #include "queue/holder.h"
 #include "queue/programqueue.h"
@@ -60,6 +62,11 @@ void AppSelectorActions::showPopupNotice(const QString& text) {
 
 void AppSelectorActions::showNoticeFrame(const QString& text) {
     notice_.smallMsgBoxOn(text, true);
+    // The notice goes by itself after 6 seconds, unless another has taken its place.
+    QTimer::singleShot(std::chrono::seconds(6), &notice_, [this, text] {
+        if (notice_.visible() && notice_.text() == text)
+            notice_.smallMsgBoxOff();
+    });
 }
 
 bool AppSelectorActions::playerIsPlaying() const {

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/commandline.h"
+#include "core/atomicfile.h"
 #include "core/programfolder.h"
 #include "demo/demofolder.h"
 
@@ -62,15 +63,24 @@ int main(int argc, char** argv) {
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .filePath(QStringLiteral("DunmoPlayer"));
     const ProgramFolder::Resolved folder = ProgramFolder::resolve(cmd.dataDir, exeDir, userData);
-    // A user without a data folder starts on a demo; an existing folder is never touched.
-    if (folder.source == ProgramFolder::Source::UserData && !QFileInfo::exists(folder.path)) {
+    // A user without a data folder starts on a demo, once: a user who has deleted the demo
+    // starts on an empty folder (the first-run path of the chooser and the Setup screen). An
+    // existing folder is never touched.
+    const QString demoMade =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("DunmoPlayer/demo-made"));
+    if (folder.source == ProgramFolder::Source::UserData && !QFileInfo::exists(folder.path) &&
+        !QFileInfo::exists(demoMade)) {
         QString error;
-        if (DemoFolder::make(folder.path, QDate::currentDate(), &error))
+        if (DemoFolder::make(folder.path, QDate::currentDate(), &error)) {
             std::printf("dunmoplayer: first start, a demo data folder was made in %s\n",
                         qPrintable(folder.path));
-        else
+            QDir().mkpath(QFileInfo(demoMade).path());
+            AtomicFile::write(demoMade, folder.path.toUtf8() + '\n');
+        } else {
             std::fprintf(stderr, "dunmoplayer: could not make the demo folder: %s\n",
                          qPrintable(error));
+        }
     }
     if (!ProgramFolder::ensureExists(folder.path)) {
         std::fprintf(stderr, "dunmoplayer: cannot create the data folder %s\n",

@@ -92,6 +92,9 @@ EightTexts SelectorModel::repertoireCaptions() const {
 EightTexts SelectorModel::typeCaptions() const {
     return settings_.typeCaptions[openDatabase()];
 }
+std::array<std::uint32_t, 8> SelectorModel::typeColours() const {
+    return settings_.typeColours[openDatabase()];
+}
 EightTexts SelectorModel::styleCaptions() const {
     return settings_.styleCaptions[openDatabase()];
 }

@@ -96,6 +96,8 @@ public:
     EightTexts repertoireCaptions() const;
     EightTexts typeCaptions() const;
     EightTexts styleCaptions() const;
+    // The open database's type colours, red + 256 * green + 65536 * blue.
+    std::array<std::uint32_t, 8> typeColours() const;
 
     // The year sliders run over the open database's range; their labels hold their values.
     int yearSliderMinimum() const;

@@ -1,5 +1,6 @@
 #include "ui/selectorcriteriapanel.h"
 
+#include "queue/queueentry.h"
 #include "selector/selectormodel.h"
 
 #include <QButtonGroup>
@@ -251,9 +252,22 @@ void SelectorCriteriaPanel::refresh() {
     const EightTexts types = selector_.typeCaptions();
     const EightTexts styles = selector_.styleCaptions();
     const EightTexts repertoire = selector_.repertoireCaptions();
+    const std::array<std::uint32_t, 8> colours = selector_.typeColours();
     for (int i = 0; i < 8; ++i) {
-        typeButtons_[i]->setText(types[std::size_t(i)]);
+        // A type or style without a caption is not offered; a type wears its colour.
+        QRadioButton* type = typeButtons_[i];
+        type->setText(types[std::size_t(i)]);
+        type->setVisible(!types[std::size_t(i)].isEmpty());
+        const quint32 colour = colours[std::size_t(i)];
+        type->setStyleSheet(
+            QStringLiteral("QRadioButton { background: rgb(%1, %2, %3); color: %4; }")
+                .arg(EntryColours::red(colour))
+                .arg(EntryColours::green(colour))
+                .arg(EntryColours::blue(colour))
+                .arg(EntryColours::IsLightColour(colour) ? QStringLiteral("black")
+                                                         : QStringLiteral("white")));
         styleButtons_[i]->setText(styles[std::size_t(i)]);
+        styleButtons_[i]->setVisible(!styles[std::size_t(i)].isEmpty());
         QCheckBox* box = repertoire_[std::size_t(i)];
         box->setText(repertoire[std::size_t(i)]);
         box->setVisible(!repertoire[std::size_t(i)].isEmpty());

@@ -15,8 +15,10 @@ constexpr int kBarGapPx = 10;
 constexpr int kLeftPx = 8;
 
 const char* const kHeadings[4] = {"Energy", "Type", "Complexity", "Age"};
-const char* const kAxes[4] = {"Slow    Med    Fast", "Single  Couple  Other", "Easy    Med    Hard",
-                              "Old      Mid     New"};
+const char* const kAxes[4][3] = {{"Slow", "Med", "Fast"},
+                                 {"Single", "Couple", "Other"},
+                                 {"Easy", "Med", "Hard"},
+                                 {"Old", "Mid", "New"}};
 
 } // namespace
 
@@ -36,9 +38,14 @@ SelectorHistograms::SelectorHistograms(ProgramProfile& profile, QWidget* parent)
         auto* heading = new QLabel(QString::fromLatin1(kHeadings[g]), this);
         heading->setGeometry(kLeftPx + width + 8, baseline - px(kProfileTallestBarTwips) / 2 - 9,
                              90, 18);
-        auto* axis = new QLabel(QString::fromLatin1(kAxes[g]), this);
-        axis->setGeometry(kLeftPx, baseline + 1, width + 40, 16);
         for (int b = 0; b < 3; ++b) {
+            // Each bar's name is centred under it.
+            auto* axis = new QLabel(QString::fromLatin1(kAxes[g][b]), this);
+            axis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            axis->setGeometry(kLeftPx + b * (kBarWidthPx + kBarGapPx) - kBarGapPx / 2 - 3,
+                              baseline + 1, kBarWidthPx + kBarGapPx + 8, 16);
+            axes_[std::size_t(g)][std::size_t(b)] = axis;
+
             auto* bar = new QLabel(this);
             bar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             bar->setAutoFillBackground(true);
@@ -54,6 +61,17 @@ SelectorHistograms::SelectorHistograms(ProgramProfile& profile, QWidget* parent)
     connect(&profile_, &ProgramProfile::barsChanged, this, &SelectorHistograms::refresh);
     connect(&profile_, &ProgramProfile::checksChanged, this, &SelectorHistograms::refresh);
     refresh();
+}
+
+void SelectorHistograms::setTypeCaptions(const QString& first, const QString& second) {
+    const QString names[2] = {first, second};
+    for (int b = 0; b < 2; ++b) {
+        QLabel* axis = axes_[1][std::size_t(b)];
+        const QString name = names[b].trimmed().isEmpty() ? QString::fromLatin1(kAxes[1][b])
+                                                          : names[b].trimmed();
+        axis->setToolTip(name);
+        axis->setText(axis->fontMetrics().elidedText(name, Qt::ElideRight, axis->width()));
+    }
 }
 
 void SelectorHistograms::refresh() {

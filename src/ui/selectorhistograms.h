@@ -20,6 +20,12 @@ public:
     QLabel* bar(int group, int index) const {
         return bars_[std::size_t(group)][std::size_t(index)];
     }
+    QLabel* axisLabel(int group, int index) const {
+        return axes_[std::size_t(group)][std::size_t(index)];
+    }
+    // The first two bars of the type histogram are named after types 1 and 2 of the open
+    // database; an empty caption keeps the default name.
+    void setTypeCaptions(const QString& first, const QString& second);
 
 public Q_SLOTS:
     void refresh();
@@ -29,4 +35,5 @@ private:
     QCheckBox* queue_;
     QCheckBox* played_;
     std::array<std::array<QLabel*, 3>, 4> bars_{};
+    std::array<std::array<QLabel*, 3>, 4> axes_{};
 };

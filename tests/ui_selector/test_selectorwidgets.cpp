@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,6 +194,30 @@ TEST_F(SelectorWidgets, CriteriaPanelRefreshesTheList) {
     EXPECT_EQ(model.foundCount(), 42);
     EXPECT_EQ(criteria.weekBox(0)->text(), QString());
     EXPECT_EQ(country->currentText(), QStringLiteral("  ALL"));
+}
+
+// Types and styles without a caption are not offered; a type option wears its colour.
+TEST_F(SelectorWidgets, OptionsFollowTheOpenDatabasesCaptions) {
+    settings.typeCaptions[Database1] = {"Line", "Circle", "", "", "", "", "", ""};
+    settings.styleCaptions[Database1] = {"Party", "", "", "", "", "", "", ""};
+    settings.typeColours[Database1][0] = 0x000080; // dark red: white text
+    model.databaseOpened();
+    SelectorCriteriaPanel criteria(model);
+    criteria.show();
+    QStringList types, styles;
+    for (QRadioButton* b : criteria.findChildren<QRadioButton*>()) {
+        if (!b->isVisible())
+            continue;
+        const QString group = b->parentWidget()->accessibleName();
+        if (group == QStringLiteral("Type"))
+            types << b->text();
+        else if (group == QStringLiteral("Style"))
+            styles << b->text();
+        if (b->text() == QStringLiteral("Line"))
+            EXPECT_TRUE(b->styleSheet().contains(QStringLiteral("color: white")));
+    }
+    EXPECT_EQ(types, QStringList({"Line", "Circle", "All Types"}));
+    EXPECT_EQ(styles, QStringList({"Party", "All Styles"}));
 }
 
 TEST(AccentedKeyboardWindow, LeftClickTypesAndCopiesRightClickOnlyCopies) {
