@@ -67,6 +67,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 Application::Application(Options options) : options_(std::move(options)) {
     notice_ = std::make_unique<NoticeFrame>();
@@ -371,6 +372,8 @@ void Application::prepareMainWindow() {
 
 void Application::quit() {
     finished_ = true;
+    if (!shutdownMessage_.isEmpty())
+        prompter_->inform(std::exchange(shutdownMessage_, QString()));
     showStartupWindow(false);
     chooserWindow_->hideQuietly();
     quickHelp_->hide();
@@ -427,8 +430,11 @@ bool Application::anyDancePlayed() {
 }
 
 void Application::writeProgramLog() {
+    // A log that cannot be written never holds up the shutdown: the user is told once the
+    // database, the settings and the recovery files have been dealt with.
     history_->WriteProgramLog(settings_->playedLogFolder,
-                              sequencer_ ? sequencer_->times().programFinish() : QString());
+                              sequencer_ ? sequencer_->times().programFinish() : QString(),
+                              &shutdownMessage_);
 }
 
 void Application::applyDatabaseSettings() {

@@ -269,4 +269,5 @@ private:
     std::unique_ptr<QuickHelpWindow> quickHelp_;
     std::unique_ptr<PopupNotice> popup_;
     bool finished_ = false;
+    QString shutdownMessage_;
 };

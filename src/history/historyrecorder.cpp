@@ -125,7 +125,7 @@ void HistoryRecorder::databaseOpened(DatabaseIndex database) {
 }
 
 bool HistoryRecorder::WriteProgramLog(const PerDatabase<QString>& logFolders,
-                                      const QString& finishTime) {
+                                      const QString& finishTime, QString* failure) {
     if (!dancePlayed_)
         return false;
     ProgramLog::Block block;
@@ -139,6 +139,9 @@ bool HistoryRecorder::WriteProgramLog(const PerDatabase<QString>& logFolders,
     QString path, error;
     if (ProgramLog::append(logFolders[block.database], clock_.today(), block, &path, &error))
         return true;
-    prompter_.inform(logFailureMessage(path, error));
+    if (failure)
+        *failure = logFailureMessage(path, error);
+    else
+        prompter_.inform(logFailureMessage(path, error));
     return false;
 }

@@ -94,7 +94,10 @@ public:
     // written is reported once (the Prompter's inform) and the shutdown goes on. True when written.
     // `finishTime` is the Program Finish estimate as shown ("9:45"); when none was ever shown,
     // the time of the shutdown in the same form.
-    bool WriteProgramLog(const PerDatabase<QString>& logFolders, const QString& finishTime);
+    // A failure is told to the user, or handed back in `failure` for the caller to tell once the
+    // shutdown is complete.
+    bool WriteProgramLog(const PerDatabase<QString>& logFolders, const QString& finishTime,
+                         QString* failure = nullptr);
 
     static QString logFailureMessage(const QString& path, const QString& reason);
     static QString journalFailureMessage(const QString& reason);

@@ -3,7 +3,14 @@
 // evening, is started again, and exits normally; the day's log then holds every dance played and
 // the recovery files are gone.
 
+#include "app/application.h"
+#include "core/prompter.h"
+#include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
+#include "history/historyrecorder.h"
+#include "queue/programqueue.h"
+#include "queue/queueentry.h"
+#include "queue/sequencer.h"
 #include "core/textlines.h"
 #include "tempfolder.h"
 
@@ -182,3 +189,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KillPoint>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Notes, at each message, whether the shutdown had already dealt with the recovery files.
+class ShutdownWatcher : public Prompter {
+public:
+    explicit ShutdownWatcher(const TempFolder& dir) : dir_(dir) {}
+    void inform(const QString& text) override {
+        shown << text;
+        journalThen << dir_.exists("temp.txt");
+    }
+    bool askYesNo(const QString& text, bool defaultYes) override {
+        shown << text;
+        journalThen << dir_.exists("temp.txt");
+        return defaultYes;
+    }
+    bool askOkCancel(const QString& text) override {
+        shown << text;
+        journalThen << dir_.exists("temp.txt");
+        return true;
+    }
+    QStringList shown;
+    QList<bool> journalThen;
+
+private:
+    const TempFolder& dir_;
+};
+
+} // namespace
+
+// A log folder that is gone loses the log, but the shutdown is complete before the user is told.
+TEST(ProgramLogAtExit, AMissingLogFolderIsToldAfterTheShutdownIsDone) {
+    TempFolder dir;
+    writeEvening(dir);
+    QDir(dir.file(QStringLiteral("logs"))).removeRecursively();
+    ShutdownWatcher prompter(dir);
+    Application::Options options;
+    options.programFolder = dir.path();
+    options.executableFolder = dir.path();
+    options.audioModuleFolder = QStringLiteral(DUNMO_MODULE_DIR);
+    options.prompter = &prompter;
+    options.nullAudio = true;
+    Application app(options);
+    ASSERT_TRUE(app.start());
+    app.session().programmerButton(0);
+    app.session().databaseButton(Database1);
+    QueueEntry entry;
+    entry.text = QStringLiteral("A");
+    app.queue().InsertQueueEntry(0, entry);
+    app.sequencer()->Play();
+    ASSERT_TRUE(app.history().anyDancePlayed());
+    ASSERT_TRUE(dir.exists("temp.txt"));
+
+    app.session().ConfirmExit();
+    EXPECT_TRUE(app.finished());
+    ASSERT_EQ(prompter.shown.size(), 1) << prompter.shown.join(" | ").toStdString();
+    EXPECT_TRUE(prompter.shown[0].startsWith(
+        QStringLiteral("Tonight's program could not be written to the program log:")));
+    EXPECT_FALSE(prompter.journalThen[0]) << "the recovery files were still there";
+}
