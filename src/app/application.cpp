@@ -46,6 +46,7 @@
 #include "ui/accentedkeyboard.h"
 #include "ui/chooserwindow.h"
 #include "ui/dialogprompter.h"
+#include "ui/dragicons.h"
 #include "ui/fontmetricsmeasurer.h"
 #include "ui/mainwindow.h"
 #include "ui/popupnotice.h"
@@ -511,6 +512,7 @@ bool Application::setupOpen() const {
 }
 
 void Application::applyCommonEnd() {
+    DragIcons::setCurrent(settings_->dragIconIndex);
     duplicateWarning_->setChecked(selector_->duplicateWarning());
     display_->applySettings();
     applyListColours();

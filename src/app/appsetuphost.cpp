@@ -1,5 +1,7 @@
 #include "app/appsetuphost.h"
 
+#include "ui/dragicons.h"
+
 #include "core/sessioncontroller.h"
 #include "selector/selectormodel.h"
 
@@ -52,6 +54,7 @@ void AppSetupHost::displayOptionsChanged(const DisplayOptions& options, bool rel
 
 void AppSetupHost::dragIconChanged(int index) {
     settings_.dragIconIndex = index;
+    DragIcons::setCurrent(index);
 }
 
 void AppSetupHost::musicFolderChanged(DatabaseIndex db, const QString& folder) {

@@ -1,5 +1,7 @@
 #include "ui/dragicons.h"
 
+#include <QDrag>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -263,4 +265,22 @@ QPixmap DragIcons::pixmap(int index, int sizePx, qreal devicePixelRatio) {
 
 QString DragIcons::name(int index) {
     return QString::fromLatin1(spec(index).name);
+}
+
+namespace {
+int currentIcon = 0;
+} // namespace
+
+void DragIcons::setCurrent(int index) {
+    currentIcon = index;
+}
+
+int DragIcons::current() {
+    return currentIcon;
+}
+
+void DragIcons::applyTo(QDrag& drag) {
+    const QPixmap icon = pixmap(currentIcon);
+    drag.setDragCursor(icon, Qt::MoveAction);
+    drag.setDragCursor(icon, Qt::CopyAction);
 }

@@ -1,5 +1,7 @@
 #include "ui/queuerowspanel.h"
 
+#include "ui/dragicons.h"
+
 #include "queue/queueentry.h"
 
 #include <QApplication>
@@ -215,6 +217,7 @@ void QueueRowsPanel::startDrag(int row) {
     drag->setMimeData(mime);
     drag->setPixmap(pixmap);
     drag->setHotSpot(QPoint(pixmap.width() / 2, pixmap.height() / 2));
+    DragIcons::applyTo(*drag);
     if (dragRunner_) {
         dragRunner_(drag);
         drag->deleteLater();

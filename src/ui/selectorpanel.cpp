@@ -1,5 +1,7 @@
 #include "ui/selectorpanel.h"
 
+#include "ui/dragicons.h"
+
 #include "queue/queueentrydrag.h"
 #include "selector/mousewheel.h"
 #include "selector/selectormodel.h"
@@ -278,6 +280,7 @@ void SelectorPanel::startDrag(int row) {
     drag->setMimeData(mime);
     drag->setPixmap(label);
     drag->setHotSpot(kDragLabelOffsetPx);
+    DragIcons::applyTo(*drag);
     dragging_ = true;
     if (dragRunner_)
         dragRunner_(drag);

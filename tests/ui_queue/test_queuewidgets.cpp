@@ -9,6 +9,7 @@
 #include "ui/queuedropbutton.h"
 #include "ui/queueprogrampanel.h"
 #include "ui/queueteachingzone.h"
+#include "ui/dragicons.h"
 #include "ui/queuewidgets.h"
 #include "ui/trashcanwidget.h"
 #include "virtualclock.h"
@@ -96,9 +97,11 @@ TEST_F(QueueWidgetsTest, ARowDraggedFromTheQueueLandsInTheHolder) {
     const QPoint start = centreOf(program, program->rowLabel(1));
     const QPoint end = centreOf(holderPanel, holderPanel->rowLabel(0));
     int drags = 0;
+    DragIcons::setCurrent(5); // the icon chosen on the Setup screen is the drag's pointer
     program->setDragRunner([&](QDrag* drag) {
         ++drags;
         EXPECT_FALSE(drag->pixmap().isNull());
+        EXPECT_EQ(drag->dragCursor(Qt::MoveAction).toImage(), DragIcons::pixmap(5).toImage());
         EXPECT_TRUE(dragAndDrop(holderPanel, end, drag->mimeData()));
     });
     QTest::mousePress(program, Qt::LeftButton, Qt::NoModifier, start);
