@@ -59,6 +59,20 @@ void PlayedEarlierModel::setOffset(int offset) {
     Q_EMIT rowsChanged();
 }
 
+void PlayedEarlierModel::MouseWheel(int direction) {
+    if (!scrollShown_)
+        return;
+    int step = 5;
+    if (direction > 0 && offset_ + step > scrollMax_ - 6)
+        step = 1;
+    if (direction < 0 && offset_ - step < 7)
+        step = 1;
+    const int next = offset_ + direction * step;
+    if (next < 0 || next > scrollMax_)
+        return;
+    setOffset(next);
+}
+
 void PlayedEarlierModel::setScrollRange(int maximum, bool shown) {
     scrollMax_ = std::max(0, maximum);
     scrollShown_ = shown;

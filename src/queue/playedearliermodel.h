@@ -34,6 +34,9 @@ public:
     bool scrollBarShown() const { return scrollShown_; }
     int scrollMaximum() const { return scrollMax_; }
     void setOffset(int offset);
+    // One notch of the mouse wheel over the rows: +1 towards the newest entries. Five rows at a
+    // time, one near either end; nothing while the scroll bar is hidden or at its end.
+    void MouseWheel(int direction);
 
     bool editing() const { return editing_; }
     void setEditing(bool on);

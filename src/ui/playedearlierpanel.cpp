@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -133,6 +134,11 @@ bool PlayedEarlierPanel::keyPressed(int row, QKeyEvent* event) {
 
 bool PlayedEarlierPanel::eventFilter(QObject* watched, QEvent* event) {
     const int row = rowOf(watched);
+    if (row >= 0 && event->type() == QEvent::Wheel) {
+        // Turned towards the user (a delta of 0 or less) the list moves on to the newest.
+        model_.MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y() <= 0 ? 1 : -1);
+        return true;
+    }
     if (row < 0 || !model_.editing())
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress)

@@ -43,6 +43,19 @@ TEST_F(PlayedEarlier, NewestEntryStandsInTheLastRow) {
     EXPECT_EQ(played.count(), 12) << "blank texts are not added";
 }
 
+TEST_F(PlayedEarlier, TheWheelMovesFiveRowsAndOneNearTheEnds) {
+    add(numbered(40)); // offset 30 at the end of the range 0..30
+    struct Step {
+        int direction;
+        int offset;
+    } steps[] = {{+1, 30}, {-1, 25}, {-1, 20}, {-1, 15}, {-1, 10}, {-1, 9}, {-1, 8},
+                 {-1, 7},  {-1, 6},  {-1, 5},  {+1, 10}, {+1, 15}, {+1, 20}, {+1, 21}};
+    for (const Step& s : steps) {
+        played.MouseWheel(s.direction);
+        EXPECT_EQ(played.offset(), s.offset) << "after " << s.direction;
+    }
+}
+
 TEST_F(PlayedEarlier, EditingChangesInsertsAndRemovesEntries) {
     add({"Ersko", "Dance 1", "Dance 2"});
     played.rowTextEdited(1, "ignored");
