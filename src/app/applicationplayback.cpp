@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QTimer>
 
 void Application::buildPlayedEarlier() {
     playedHistory_ = std::make_unique<PlayedEarlierHistory>(*history_);
@@ -398,10 +399,19 @@ void Application::backupDatabase() {
     };
     if (!copyLines(database_->databasePath(), database_->backupPath()))
         return;
-    notice_->smallMsgBoxOn(QStringLiteral("  Backup file created (") +
-                               DanceDatabase::backupFileName(database_->identity()) +
-                               QStringLiteral(")"),
-                           true);
+    const QString created = QStringLiteral("  Backup file created (") +
+                            DanceDatabase::backupFileName(database_->identity()) +
+                            QStringLiteral(")");
+    // The confirmation shows where the user is looking: the editor's notice while it is open.
+    if (editor_ && editor_->isOpen()) {
+        editor_->showNotice(created);
+    } else {
+        notice_->smallMsgBoxOn(created, true);
+        QTimer::singleShot(std::chrono::seconds(6), notice_.get(), [this, created] {
+            if (notice_->visible() && notice_->text() == created)
+                notice_->smallMsgBoxOff();
+        });
+    }
     const QString ini = settingsFile_->settingsPath();
     if (IsGarbageFile(ini)) {
         prompter_->inform(QStringLiteral("Contents of Ini file are garbage!  Do you remember doing "

@@ -1,5 +1,7 @@
 #include "maintenance/danceeditormodel.h"
 
+#include <QTimer>
+
 #include "audio/bassplayer.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
@@ -473,6 +475,17 @@ void DanceEditorModel::retainExactDuplicatesToggled(bool ticked) {
 
 void DanceEditorModel::noticeOk() {
     context_->noticeOk();
+}
+
+void DanceEditorModel::showNotice(const QString& text) {
+    context_->smallMsgBoxOn(text, true);
+    context_->notify();
+    QTimer::singleShot(std::chrono::seconds(6), this, [this, text] {
+        if (state_.notice.visible && state_.notice.text == text) {
+            context_->smallMsgBoxOff();
+            context_->notify();
+        }
+    });
 }
 
 // ---- File panel -------------------------------------------------------------------------------

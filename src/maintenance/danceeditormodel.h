@@ -132,6 +132,9 @@ public:
     void includeSubfoldersToggled(bool ticked);
     void retainExactDuplicatesToggled(bool ticked);
     void noticeOk();
+    // A notice of the main window's commands that belongs in front of the user while the editor
+    // is open (the backup's confirmation); it goes by itself after 6 seconds.
+    void showNotice(const QString& text);
 
     // ---- File panel -----------------------------------------------------------------------
     // The folder list was pointed at a folder (by the Programmer or by the program).

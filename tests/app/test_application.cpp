@@ -112,6 +112,11 @@ TEST(Application, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
     add->trigger();
     ASSERT_NE(app.danceEditor(), nullptr);
     EXPECT_TRUE(app.danceEditor()->isOpen());
+    // Ctrl+B while the editor is open confirms in the editor's own notice.
+    backup->trigger();
+    EXPECT_TRUE(app.danceEditor()->state().notice.visible);
+    EXPECT_EQ(app.danceEditor()->state().notice.text,
+              QStringLiteral("  Backup file created (dance_data_int_bu.txt)"));
     prompter.answer(false); // no dance added: do not keep the window open
     EXPECT_TRUE(app.danceEditor()->closeButton());
     EXPECT_FALSE(app.danceEditor()->isOpen());
