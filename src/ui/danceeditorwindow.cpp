@@ -10,12 +10,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -256,9 +258,29 @@ void DanceEditorWindow::opened() {
     sync();
     // The window sees the editor's keys first, whichever control has the focus.
     qApp->installEventFilter(this);
+    fitScreen();
     show();
     raise();
     activateWindow();
+}
+
+void DanceEditorWindow::fitScreen() {
+    // On a small screen the window gives up height from its folder and file lists, so that its
+    // buttons stay on the screen.
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QRect room = where->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int width = std::min(this->width(), room.width() - frame.width());
+    const int height = std::min(this->height(), room.height() - frame.height());
+    if (width != this->width() || height != this->height())
+        resize(width, height);
+    QRect placed = frameGeometry();
+    placed.moveTopLeft(QPoint(std::clamp(placed.left(), room.left(), room.right() - placed.width()),
+                              std::clamp(placed.top(), room.top(), room.bottom() - placed.height())));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
 }
 
 void DanceEditorWindow::scheduleSync() {

@@ -38,6 +38,7 @@ private:
     QWidget* buildStepping();
     void rebuildFields();
     void opened();
+    void fitScreen();
     void scheduleSync();
     void sync();
     void applyColours();

@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "core/dancedatabase.h"
 #include "display/dancehalldisplay.h"
+#include "maintenance/danceeditormodel.h"
+#include "selector/selectormodel.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
@@ -82,6 +84,32 @@ int main(int argc, char** argv) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w->inherits("HallDisplayWindow"))
             save(w, QDir(out).filePath(prefix + QStringLiteral("-display.png")));
+    }
+    // The dance editor on the first dance of the Selector, and Tone Control.
+    app.display().ToggleDisplay();
+    if (DanceEditorModel* editor = app.danceEditor()) {
+        DanceEditorRequest request;
+        request.databaseIndex = 0;
+        request.selectorPosition = 1;
+        request.foundCount = app.selector().foundCount();
+        request.selectorNames = app.selector().selectorNames();
+        editor->openUpdate(request);
+        QTest::qWait(300);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->inherits("DanceEditorWindow"))
+                save(w, QDir(out).filePath(prefix + QStringLiteral("-editor.png")));
+        }
+        prompter.answers.push_back(false);
+        editor->closeButton();
+    }
+    for (QAction* a : main.findChildren<QAction*>()) {
+        if (a->text() == QStringLiteral("Tone Control"))
+            a->trigger();
+    }
+    QTest::qWait(300);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("ToneControl"))
+            save(w, QDir(out).filePath(prefix + QStringLiteral("-tonecontrol.png")));
     }
     main.setupScreenAction()->trigger();
     QTest::qWait(200);
