@@ -335,7 +335,9 @@ void SessionController::ShutDown() {
     notice_.setBusy(true);
     if (databaseOpen_)
         database_.SaveDatabase(false);
-    if (host_.anyDancePlayed())
+    // With the recovery files kept, the next start rebuilds this evening and its exit writes the
+    // log: writing it now as well would count every dance of the evening twice.
+    if (host_.anyDancePlayed() && !KeepRecoveryFiles)
         host_.writeProgramLog();
     if (!KeepRecoveryFiles)
         removeRecoveryFiles();
