@@ -67,6 +67,7 @@ SelectorPanel::SelectorPanel(SelectorModel& selector, SelectorPanelModel& panel,
     outer->setContentsMargins(2, 2, 2, 2);
     outer->setSpacing(2);
     found_->setObjectName(QStringLiteral("found"));
+    found_->setAccessibleDescription(QStringLiteral("Found"));
     outer->addWidget(found_);
 
     auto* body = new QHBoxLayout;

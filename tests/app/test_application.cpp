@@ -17,6 +17,10 @@
 #include "virtualclock.h"
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QAbstractSlider>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -120,6 +124,33 @@ TEST(Application, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
     prompter.answer(false); // no dance added: do not keep the window open
     EXPECT_TRUE(app.danceEditor()->closeButton());
     EXPECT_FALSE(app.danceEditor()->isOpen());
+}
+
+// Every control a user can reach in the main window is named for assistive technology.
+TEST(Application, EveryControlOfTheMainWindowHasAName) {
+    TempFolder dir;
+    writeDemoSettings(dir);
+    ScriptedPrompter prompter;
+    VirtualClock clock;
+    Application app({dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR),
+                     true});
+    ASSERT_TRUE(app.start());
+    app.session().programmerButton(0);
+    app.session().databaseButton(Database1);
+    QStringList unnamed;
+    for (QWidget* w : app.mainWindow().findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w);
+        if (!control || !w->isVisibleTo(&app.mainWindow()) || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (qobject_cast<QComboBox*>(w->parentWidget()))
+            continue; // an editable combo box's own line edit speaks through the box
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                   w->objectName());
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
 }
 
 TEST(Application, ThroughTheChooserToAnOpenDatabaseAndOut) {

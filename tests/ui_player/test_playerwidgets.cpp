@@ -138,6 +138,7 @@ TEST_F(PlayerWidgets, PlayedEarlierRowsAreNamedAndEditable) {
     EXPECT_EQ(accessibleName(&panel), "Played Earlier");
     EXPECT_EQ(accessibleName(panel.rowEdit(1)), A);
     EXPECT_TRUE(panel.rowEdit(1)->isReadOnly());
+    EXPECT_EQ(accessibleName(panel.rowEdit(2)), "Played Earlier, empty row 3");
 
     panel.editBox()->setChecked(true);
     EXPECT_TRUE(played.editing());

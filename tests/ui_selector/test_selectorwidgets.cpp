@@ -96,6 +96,11 @@ TEST_F(SelectorWidgets, TypingASearchFillsTheRows) {
     QTest::keyClicks(searchBox, QStringLiteral("*walz"));
     EXPECT_EQ(shownRows(), QStringList({QString::fromUtf16(u"Schöner Wälzer")}));
     EXPECT_EQ(panel->foundLabel()->text(), QStringLiteral("Found: 1"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel->foundLabel())->text(QAccessible::Name),
+              QStringLiteral("Found: 1"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(panel->foundLabel())->text(QAccessible::Description),
+        QStringLiteral("Found"));
     EXPECT_FALSE(panel->scrollBar()->isVisible());
 
     // Backspacing to empty brings the whole list back, from the top, with its scroll bar.
