@@ -126,8 +126,29 @@ TEST(Application, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
     EXPECT_FALSE(app.danceEditor()->isOpen());
 }
 
-// Every control a user can reach in the main window is named for assistive technology.
-TEST(Application, EveryControlOfTheMainWindowHasAName) {
+// The controls of a window that have no accessible name.
+QStringList unnamedControls(QWidget* window) {
+    QStringList unnamed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w);
+        if (!control || !w->isVisibleTo(window) || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (qobject_cast<QComboBox*>(w->parentWidget()))
+            continue; // an editable combo box's own line edit speaks through the box
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 %2 %3")
+                           .arg(QString::fromLatin1(window->metaObject()->className()),
+                                QString::fromLatin1(w->metaObject()->className()),
+                                w->objectName());
+    }
+    return unnamed;
+}
+
+// Every control a user can reach in the main window, the dance editor and Tone Control is named
+// for assistive technology.
+TEST(Application, EveryControlOfTheProgramsWindowsHasAName) {
     TempFolder dir;
     writeDemoSettings(dir);
     ScriptedPrompter prompter;
@@ -137,19 +158,17 @@ TEST(Application, EveryControlOfTheMainWindowHasAName) {
     ASSERT_TRUE(app.start());
     app.session().programmerButton(0);
     app.session().databaseButton(Database1);
-    QStringList unnamed;
-    for (QWidget* w : app.mainWindow().findChildren<QWidget*>()) {
-        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w);
-        if (!control || !w->isVisibleTo(&app.mainWindow()) || w->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (qobject_cast<QComboBox*>(w->parentWidget()))
-            continue; // an editable combo box's own line edit speaks through the box
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
-                                                   w->objectName());
+    menuEntry(&app.mainWindow(), QStringLiteral("Add individual dances"))->trigger();
+    menuEntry(&app.mainWindow(), QStringLiteral("Tone Control"))->trigger();
+    QStringList unnamed = unnamedControls(&app.mainWindow());
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && (top->inherits("DanceEditorWindow") || top->inherits("ToneControl"))) {
+            ++windows;
+            unnamed << unnamedControls(top);
+        }
     }
+    EXPECT_EQ(windows, 2);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
 }
 
