@@ -1,5 +1,6 @@
 #include "queue/holder.h"
 
+#include "core/wheelstep.h"
 #include "queue/queueentrydances.h"
 
 #include <algorithm>
@@ -55,16 +56,8 @@ void Holder::setOffset(int offset) {
 }
 
 void Holder::MouseWheel(int direction) {
-    const int maximum = scrollMaximum();
-    int step = 5;
-    if (direction > 0 && offset_ + step > maximum - 6)
-        step = 1;
-    if (direction < 0 && offset_ - step < 7)
-        step = 1;
-    const int next = offset_ + direction * step;
-    if (next < 0 || next > maximum)
-        return;
-    setOffset(next);
+    if (const std::optional<int> next = wheelTarget(offset_, 0, scrollMaximum(), direction, 5, 6))
+        setOffset(*next);
 }
 
 int Holder::dropRow(int r) const {

@@ -1,5 +1,6 @@
 #include "queue/playedearliermodel.h"
 
+#include "core/wheelstep.h"
 #include "queue/playedentries.h"
 #include "queue/queueentry.h"
 #include "queue/queueentrydances.h"
@@ -62,15 +63,8 @@ void PlayedEarlierModel::setOffset(int offset) {
 void PlayedEarlierModel::MouseWheel(int direction) {
     if (!scrollShown_)
         return;
-    int step = 5;
-    if (direction > 0 && offset_ + step > scrollMax_ - 6)
-        step = 1;
-    if (direction < 0 && offset_ - step < 7)
-        step = 1;
-    const int next = offset_ + direction * step;
-    if (next < 0 || next > scrollMax_)
-        return;
-    setOffset(next);
+    if (const std::optional<int> next = wheelTarget(offset_, 0, scrollMax_, direction, 5, 6))
+        setOffset(*next);
 }
 
 void PlayedEarlierModel::setScrollRange(int maximum, bool shown) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wheelstep.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -15,12 +17,6 @@ struct WheelSetting {
 WheelSetting wheelSettingFrom(const QString& wheelScrollAmount);
 QString wheelHookOffMessage();
 
-// The new scroll position for one wheel notch, or no value when the move would leave the range.
-// direction is +1 (wheel turned towards the user: further down the list) or -1. Near the ends
-// the step shrinks to one row, so the last rows are not skipped over; nearEndMargin is the
-// distance from the ends at which that starts, no value for a list without the rule.
-std::optional<int> wheelTarget(int position, int minimum, int maximum, int direction, int step,
-                               std::optional<int> nearEndMargin);
 
 // A scrollable list that the wheel can move while the mouse was last seen over its rows.
 // Geometry in twips relative to the main window: the area holds x when left < x < left + width

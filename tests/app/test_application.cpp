@@ -61,19 +61,27 @@ QAction* menuEntry(QWidget* window, const QString& caption) {
     return nullptr;
 }
 
+// The whole program on the null output, with Mia's International database open.
+class OpenApplication : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.start());
+        app.session().programmerButton(0);
+        app.session().databaseButton(Database1);
+    }
+
+    TempFolder dir;
+    bool written = (writeDemoSettings(dir), true);
+    ScriptedPrompter prompter;
+    VirtualClock clock;
+    Application app{{dir.path(), dir.path(), &prompter, &clock,
+                     QStringLiteral(DUNMO_MODULE_DIR), true}};
+};
+
 } // namespace
 
 // The main window's menus reach the player, the display for the dancers and the dance editor.
-TEST(Application, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
-    TempFolder dir;
-    writeDemoSettings(dir);
-    ScriptedPrompter prompter;
-    VirtualClock clock;
-    Application app({dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR),
-                     true});
-    ASSERT_TRUE(app.start());
-    app.session().programmerButton(0);
-    app.session().databaseButton(Database1);
+TEST_F(OpenApplication, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
     ASSERT_TRUE(app.mainWindow().isVisible());
     ASSERT_NE(app.sequencer(), nullptr);
 
@@ -148,16 +156,7 @@ QStringList unnamedControls(QWidget* window) {
 
 // Every control a user can reach in the main window, the dance editor and Tone Control is named
 // for assistive technology.
-TEST(Application, EveryControlOfTheProgramsWindowsHasAName) {
-    TempFolder dir;
-    writeDemoSettings(dir);
-    ScriptedPrompter prompter;
-    VirtualClock clock;
-    Application app({dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR),
-                     true});
-    ASSERT_TRUE(app.start());
-    app.session().programmerButton(0);
-    app.session().databaseButton(Database1);
+TEST_F(OpenApplication, EveryControlOfTheProgramsWindowsHasAName) {
     menuEntry(&app.mainWindow(), QStringLiteral("Add individual dances"))->trigger();
     menuEntry(&app.mainWindow(), QStringLiteral("Tone Control"))->trigger();
     QStringList unnamed = unnamedControls(&app.mainWindow());
