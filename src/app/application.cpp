@@ -202,6 +202,9 @@ void Application::buildSelector() {
     histograms_ = new SelectorHistograms(*profile_, main_.get());
     main_->place(MainWindow::Area::Side, histograms_);
 
+    // Resting on a row of the queue or the Holder shows its dance in the information strip.
+    connect(queueWidgets_.get(), &QueueWidgets::hoverInfoRequested, hover_.get(),
+            &HoverStrip::ShowHoverInfo);
     connect(queue_.get(), &ProgramQueue::rowsChanged, profile_.get(),
             &ProgramProfile::ShowProgramProfile);
     connect(queueCommands_.get(), &ProgramQueueCommands::profileRefreshRequested, profile_.get(),

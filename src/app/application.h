@@ -101,6 +101,8 @@ public:
     bassplayer* player() { return player_.get(); }
     ProgramQueue& queue() { return *queue_; }
     Holder& holder() { return *holder_; }
+    QueueWidgets& queueWidgets() { return *queueWidgets_; }
+    HoverStrip& hoverStrip() { return *hover_; }
     // Built with the player; null before start() or when the player could not be made.
     Sequencer* sequencer() { return sequencer_.get(); }
     DanceHallDisplay& display() { return *display_; }

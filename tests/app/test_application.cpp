@@ -9,7 +9,10 @@
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
+#include "selector/hoverstrip.h"
 #include "selector/selectormodel.h"
+#include "ui/queueprogrampanel.h"
+#include "ui/queuewidgets.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
 #include "ui/chooserwindow.h"
@@ -152,6 +155,12 @@ QStringList unnamedControls(QWidget* window) {
                                 w->objectName());
     }
     return unnamed;
+}
+
+// Resting on a row of the Program queue shows its dance in the information strip.
+TEST_F(OpenApplication, AQueueRowShowsItsDanceInTheInformationStrip) {
+    Q_EMIT app.queueWidgets().programPanel()->rowHovered(QStringLiteral("Hasapiko"));
+    EXPECT_EQ(app.hoverStrip().info().duration, QStringLiteral("2:00"));
 }
 
 // Every control a user can reach in the main window, the dance editor and Tone Control is named
