@@ -468,7 +468,12 @@ void Application::superClear() {
     selector_->superClear();
 }
 
-void Application::clearNameLists() {}
+void Application::clearNameLists() {
+    // The country and choreographer lists shown by the Selector empty with the database's (which
+    // the change of database clears right after this); the database opened next fills them.
+    QMetaObject::invokeMethod(
+        selector_.get(), [this] { Q_EMIT selector_->criteriaChanged(); }, Qt::QueuedConnection);
+}
 
 void Application::restoreQueueAndDisplay() {
     if (sequencer_)
