@@ -225,6 +225,12 @@ private:
         const auto status = file.SaveSettings(settings_, /*rememberRepertoire=*/true);
         if (status != SettingsSaveStatus::Saved || !prompter.texts.isEmpty())
             return fail(reason(prompter, file.settingsPath()));
+        // A save marks the repertoire boxes as remembered with a placeholder that the exit
+        // replaces by the boxes ticked; the demo starts as if it had been left with none ticked,
+        // so that a new user sees every dance.
+        if (!file.MergeSettingsAtExit(settings_, ExitValues::from(settings_)) ||
+            !prompter.texts.isEmpty())
+            return fail(reason(prompter, file.settingsPath()));
         return true;
     }
 

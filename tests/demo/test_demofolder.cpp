@@ -177,6 +177,8 @@ TEST_F(DemoFolderTest, SettingsAndProgramLogsDescribeTheDemo) {
     for (const QString& name : s.programmerNames)
         programmers += name.isEmpty() ? 0 : 1;
     EXPECT_EQ(programmers, 4);
+    // The repertoire boxes are remembered, with none ticked: a new user sees every dance.
+    EXPECT_EQ(s.rememberedRepertoire, 0);
 
     for (DatabaseIndex db : {Database1, Database2}) {
         SCOPED_TRACE(identityOf(db).toStdString());
