@@ -70,6 +70,10 @@
 #include <QPushButton>
 #include <utility>
 
+const QString Application::noSoundDeviceNotice = QStringLiteral(
+    "No sound device could be opened: the dances play silently.  Connect a speaker or "
+    "headphones and restart DunmoPlayer to hear them.");
+
 Application::Application(Options options) : options_(std::move(options)) {
     notice_ = std::make_unique<NoticeFrame>();
     main_ = std::make_unique<MainWindow>(*notice_);
@@ -551,7 +555,11 @@ bool Application::initialisePlayer() {
         prompter_->inform(created.message);
         return false;
     }
+    // Without a sound device the evening still runs, silently: the Programmer is told so.
+    const bool silent = !options_.nullAudio && created.player->engine().usingNullOutput();
     player_ = std::move(created.player);
+    if (silent)
+        notice_->smallMsgBoxOn(noSoundDeviceNotice, true);
     toneControl_ = std::make_unique<ToneControl>(*player_, options_.programFolder, *prompter_);
     auto* tone = main_->addMenuEntry(MainWindow::Menu::Utilities, QStringLiteral("Tone Control"),
                                      QKeySequence(QStringLiteral("Ctrl+T")));

@@ -85,6 +85,8 @@ public:
         bool nullAudio = false;
     };
 
+    static const QString noSoundDeviceNotice;
+
     explicit Application(Options options);
     ~Application() override;
 
@@ -97,6 +99,7 @@ public:
     DanceDatabase& database() { return *database_; }
     Settings& settings() { return *settings_; }
     HistoryRecorder& history() { return *history_; }
+    NoticeFrame& notice() { return *notice_; }
     SelectorModel& selector() { return *selector_; }
     bassplayer* player() { return player_.get(); }
     ProgramQueue& queue() { return *queue_; }

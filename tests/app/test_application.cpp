@@ -1,5 +1,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
+#include "audio/engineplayer.h"
+#include "core/noticeframe.h"
 #include "core/dancedatabase.h"
 #include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
@@ -195,6 +197,12 @@ TEST(Application, ThroughTheChooserToAnOpenDatabaseAndOut) {
     QPushButton* mia = buttonNamed(&chooser, QStringLiteral("Mia"));
     ASSERT_NE(mia, nullptr);
     QTest::mouseClick(mia, Qt::LeftButton);
+
+    // Where no sound device opens, the Programmer is told that the dances play silently.
+    auto* engine = dynamic_cast<EnginePlayer*>(app.player());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(app.notice().visible() && app.notice().text() == Application::noSoundDeviceNotice,
+              engine->engine().usingNullOutput());
 
     QPushButton* intl = buttonNamed(&chooser, QStringLiteral("International"));
     ASSERT_NE(intl, nullptr);

@@ -160,12 +160,14 @@ TEST_P(CrashRestore, TheNextStartBringsTheEveningBackAndTheLogKeepsEveryDance) {
     EXPECT_EQ(r.lines.value("exited"), "1");
 
     const QString log = allLogs(dir);
-    if (k.journal)
+    if (k.journal) {
         EXPECT_FALSE(log.isEmpty());
+    }
     for (const QString& dance : QString(k.played).split(u'|')) {
-        if (!dance.startsWith("Programmer: "))
+        if (!dance.startsWith("Programmer: ")) {
             EXPECT_TRUE(log.contains(dance)) << dance.toStdString() << " missing from the log:\n"
                                              << log.toStdString();
+        }
     }
     for (const char* file : {"temp.txt", "queue.txt", "holder.txt"})
         EXPECT_FALSE(dir.exists(file)) << file;

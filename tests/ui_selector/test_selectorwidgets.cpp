@@ -218,8 +218,9 @@ TEST_F(SelectorWidgets, OptionsFollowTheOpenDatabasesCaptions) {
             types << b->text();
         else if (group == QStringLiteral("Style"))
             styles << b->text();
-        if (b->text() == QStringLiteral("Line"))
+        if (b->text() == QStringLiteral("Line")) {
             EXPECT_TRUE(b->styleSheet().contains(QStringLiteral("color: white")));
+        }
     }
     EXPECT_EQ(types, QStringList({"Line", "Circle", "All Types"}));
     EXPECT_EQ(styles, QStringList({"Party", "All Styles"}));

@@ -2,6 +2,7 @@
 // folder: dunmo_screenshots OUTDIR PREFIX
 #include "app/application.h"
 #include "core/dancedatabase.h"
+#include "core/noticeframe.h"
 #include "display/dancehalldisplay.h"
 #include "maintenance/danceeditormodel.h"
 #include "selector/selectormodel.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     save(&main, QDir(out).filePath(prefix + QStringLiteral("-main.png")));
 
     // An evening under way: the first dances of the database queued, one playing, the display on.
+    app.notice().ok(); // Xvfb has no sound device: its notice was in the first picture
     for (int i = 0; i < 6 && i < app.database().count(); ++i) {
         QueueEntry entry;
         entry.text = app.database()[i].displayName;
