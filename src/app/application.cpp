@@ -17,7 +17,10 @@
 #include "core/systemclock.h"
 #include "core/version.h"
 #include "core/windowcaption.h"
+#include "display/dancehalldisplay.h"
+#include "display/databasedisplaydances.h"
 #include "history/historyrecorder.h"
+#include "maintenance/danceeditormodel.h"
 #include "queue/holder.h"
 #include "queue/programqueue.h"
 #include "queue/programqueuecommands.h"
@@ -25,18 +28,6 @@
 #include "queue/queueheadings.h"
 #include "queue/queuestatefiles.h"
 #include "queue/sequencer.h"
-#include "ui/halldisplaywindow.h"
-#include "ui/danceeditorwindow.h"
-#include "ui/danceinfopopup.h"
-#include "ui/playedearlierpanel.h"
-#include "ui/nowplayingpanel.h"
-#include "ui/playercontrolspanel.h"
-#include "ui/playercontrolsmenu.h"
-#include "ui/playercontrolsrowtips.h"
-#include "display/dancehalldisplay.h"
-#include "display/databasedisplaydances.h"
-#include "maintenance/danceeditormodel.h"
-#include "ui/playedearlierhistory.h"
 #include "selector/hoverstrip.h"
 #include "selector/mousewheel.h"
 #include "selector/programprofile.h"
@@ -45,10 +36,19 @@
 #include "selector/selectorrows.h"
 #include "ui/accentedkeyboard.h"
 #include "ui/chooserwindow.h"
+#include "ui/danceeditorwindow.h"
+#include "ui/danceinfopopup.h"
 #include "ui/dialogprompter.h"
 #include "ui/dragicons.h"
 #include "ui/fontmetricsmeasurer.h"
+#include "ui/halldisplaywindow.h"
 #include "ui/mainwindow.h"
+#include "ui/nowplayingpanel.h"
+#include "ui/playedearlierhistory.h"
+#include "ui/playedearlierpanel.h"
+#include "ui/playercontrolsmenu.h"
+#include "ui/playercontrolspanel.h"
+#include "ui/playercontrolsrowtips.h"
 #include "ui/popupnotice.h"
 #include "ui/queuewidgets.h"
 #include "ui/quickhelpwindow.h"
@@ -115,10 +115,9 @@ Application::Application(Options options) : options_(std::move(options)) {
         if (closeEditorFirst())
             session_->ConfirmExit();
     });
-    connect(main_.get(), &MainWindow::closeRequested, this,
-            [this](bool* accept) {
-                *accept = closeEditorFirst() && session_->mainWindowCloseRequested();
-            });
+    connect(main_.get(), &MainWindow::closeRequested, this, [this](bool* accept) {
+        *accept = closeEditorFirst() && session_->mainWindowCloseRequested();
+    });
     connect(popup_.get(), &PopupNotice::expired, this, [this] { notice_->smallMsgBoxOff(); });
     buildQueue();
     buildSelector();
@@ -262,22 +261,22 @@ void Application::wireMenus() {
             backupDatabase();
     });
 
-    duplicateWarning_ = main_->addMenuEntry(MainWindow::Menu::Options,
-                                            QStringLiteral("Duplicate Warning"),
-                                            QKeySequence(QStringLiteral("Ctrl+W")));
+    duplicateWarning_ =
+        main_->addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Duplicate Warning"),
+                            QKeySequence(QStringLiteral("Ctrl+W")));
     duplicateWarning_->setCheckable(true);
     connect(duplicateWarning_, &QAction::triggered, this, [this](bool on) {
         selector_->setDuplicateWarning(on);
         duplicateWarning_->setChecked(selector_->duplicateWarning());
         selector_->requestSearchFocus();
     });
-    auto* clearMajor = main_->addMenuEntry(MainWindow::Menu::Options,
-                                           QStringLiteral("Clear Major Selections"),
-                                           QKeySequence(QStringLiteral("Ctrl+C")));
+    auto* clearMajor =
+        main_->addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Clear Major Selections"),
+                            QKeySequence(QStringLiteral("Ctrl+C")));
     connect(clearMajor, &QAction::triggered, this, [this] { selector_->clearMajorSelections(); });
-    auto* superClearEntry = main_->addMenuEntry(MainWindow::Menu::Options,
-                                                QStringLiteral("Super Clear"),
-                                                QKeySequence(QStringLiteral("Ctrl+S")));
+    auto* superClearEntry =
+        main_->addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Super Clear"),
+                            QKeySequence(QStringLiteral("Ctrl+S")));
     connect(superClearEntry, &QAction::triggered, this, [this] { selector_->superClear(); });
 
     accents_ = std::make_unique<accentedKeyboard>();

@@ -25,12 +25,12 @@
 #include "queue/queueentrydatabasedances.h"
 #include "queue/queuestatefiles.h"
 #include "queue/sequencer.h"
+#include "selector/danceinfo.h"
 #include "selector/programprofile.h"
 #include "selector/selectormodel.h"
 #include "ui/accentedkeyboard.h"
 #include "ui/danceeditorwindow.h"
 #include "ui/danceinfopopup.h"
-#include "selector/danceinfo.h"
 #include "ui/halldisplaywindow.h"
 #include "ui/mainwindow.h"
 #include "ui/nowplayingpanel.h"
@@ -98,9 +98,17 @@ void Application::runMainWindowKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Application::buildPlayback() {
-    PlaybackContext context{*player_,   *queue_,  *queueDances_,          *database_,
-                            *settings_, *clock_,  *prompter_,             *notice_,
-                            *this,      *playedHistory_, options_.programFolder};
+    PlaybackContext context{*player_,
+                            *queue_,
+                            *queueDances_,
+                            *database_,
+                            *settings_,
+                            *clock_,
+                            *prompter_,
+                            *notice_,
+                            *this,
+                            *playedHistory_,
+                            options_.programFolder};
     sequencer_ = std::make_unique<Sequencer>(std::move(context), *playedModel_);
 
     nowPlayingPanel_ = new NowPlayingPanel(*sequencer_, main_.get());
@@ -120,18 +128,18 @@ void Application::buildPlayback() {
 }
 
 void Application::buildEditor() {
-    editor_ = std::make_unique<DanceEditorModel>(*database_, *settings_, *selector_, *player_,
-                                                 *prompter_, *clock_, *this,
-                                                 options_.programFolder);
+    editor_ =
+        std::make_unique<DanceEditorModel>(*database_, *settings_, *selector_, *player_, *prompter_,
+                                           *clock_, *this, options_.programFolder);
     editorWindow_ = std::make_unique<DanceEditorWindow>(*editor_);
     connect(editorWindow_.get(), &DanceEditorWindow::accentMarksRequested, this,
             [this] { accents_->showBeside(editorWindow_.get()); });
-    auto* single = main_->addMenuEntry(MainWindow::Menu::AddDances,
-                                       QStringLiteral("Add individual dances"));
+    auto* single =
+        main_->addMenuEntry(MainWindow::Menu::AddDances, QStringLiteral("Add individual dances"));
     connect(single, &QAction::triggered, this,
             [this] { editor_->openAdding(EditorMode::AddSingle); });
-    auto* folder = main_->addMenuEntry(MainWindow::Menu::AddDances,
-                                       QStringLiteral("Add a group of dances"));
+    auto* folder =
+        main_->addMenuEntry(MainWindow::Menu::AddDances, QStringLiteral("Add a group of dances"));
     connect(folder, &QAction::triggered, this,
             [this] { editor_->openAdding(EditorMode::AddFolder); });
     connect(editor_.get(), &DanceEditorModel::changed, this,
@@ -248,7 +256,8 @@ void Application::showDanceInfo(const QString& displayName) {
     if (!danceInfo_)
         danceInfo_ = new DanceInfoPopup(main_.get());
     // Beside the Now Playing line, where the press was.
-    danceInfo_->showInfo(*info, nowPlayingPanel_->mapToGlobal(QPoint(nowPlayingPanel_->width(), 0)));
+    danceInfo_->showInfo(*info,
+                         nowPlayingPanel_->mapToGlobal(QPoint(nowPlayingPanel_->width(), 0)));
 }
 
 void Application::hideDanceInfo() {

@@ -17,7 +17,6 @@ struct WheelSetting {
 WheelSetting wheelSettingFrom(const QString& wheelScrollAmount);
 QString wheelHookOffMessage();
 
-
 // A scrollable list that the wheel can move while the mouse was last seen over its rows.
 // Geometry in twips relative to the main window: the area holds x when left < x < left + width
 // and y when top < y < bottom.

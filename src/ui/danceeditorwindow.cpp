@@ -277,8 +277,9 @@ void DanceEditorWindow::fitScreen() {
     if (width != this->width() || height != this->height())
         resize(width, height);
     QRect placed = frameGeometry();
-    placed.moveTopLeft(QPoint(std::clamp(placed.left(), room.left(), room.right() - placed.width()),
-                              std::clamp(placed.top(), room.top(), room.bottom() - placed.height())));
+    placed.moveTopLeft(
+        QPoint(std::clamp(placed.left(), room.left(), room.right() - placed.width()),
+               std::clamp(placed.top(), room.top(), room.bottom() - placed.height())));
     if (placed.topLeft() != frameGeometry().topLeft())
         move(placed.topLeft());
 }

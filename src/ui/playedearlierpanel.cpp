@@ -78,8 +78,8 @@ void PlayedEarlierPanel::sync() {
         if (edit->text() != row.text)
             edit->setText(row.text);
         // A row is named by what it shows; an empty row still says where it stands.
-        edit->setAccessibleName(row.blank() ? QStringLiteral("Played Earlier, empty row %1").arg(r + 1)
-                                            : row.text);
+        edit->setAccessibleName(
+            row.blank() ? QStringLiteral("Played Earlier, empty row %1").arg(r + 1) : row.text);
         edit->setReadOnly(!editing || row.entry < 0);
         // Lines that are not dances (the Programmer lines) are white; on a light background
         // they are drawn black so that they can be read.

@@ -67,8 +67,8 @@ void SelectorHistograms::setTypeCaptions(const QString& first, const QString& se
     const QString names[2] = {first, second};
     for (int b = 0; b < 2; ++b) {
         QLabel* axis = axes_[1][std::size_t(b)];
-        const QString name = names[b].trimmed().isEmpty() ? QString::fromLatin1(kAxes[1][b])
-                                                          : names[b].trimmed();
+        const QString name =
+            names[b].trimmed().isEmpty() ? QString::fromLatin1(kAxes[1][b]) : names[b].trimmed();
         axis->setToolTip(name);
         axis->setText(axis->fontMetrics().elidedText(name, Qt::ElideRight, axis->width()));
     }

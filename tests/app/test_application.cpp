@@ -1,8 +1,8 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "audio/engineplayer.h"
-#include "core/noticeframe.h"
 #include "core/dancedatabase.h"
+#include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
 #include "core/textlines.h"
@@ -11,23 +11,23 @@
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
+#include "scriptedprompter.h"
 #include "selector/hoverstrip.h"
 #include "selector/selectormodel.h"
-#include "ui/queueprogrampanel.h"
-#include "ui/queuewidgets.h"
-#include "scriptedprompter.h"
 #include "tempfolder.h"
 #include "ui/chooserwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/queueprogrampanel.h"
+#include "ui/queuewidgets.h"
 #include "virtualclock.h"
 
-#include <QAccessible>
-#include <QLineEdit>
-#include <QComboBox>
-#include <QAbstractSlider>
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -79,8 +79,8 @@ protected:
     bool written = (writeDemoSettings(dir), true);
     ScriptedPrompter prompter;
     VirtualClock clock;
-    Application app{{dir.path(), dir.path(), &prompter, &clock,
-                     QStringLiteral(DUNMO_MODULE_DIR), true}};
+    Application app{
+        {dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR), true}};
 };
 
 } // namespace
@@ -118,7 +118,8 @@ TEST_F(OpenApplication, TheMenusPlayTheQueueShowTheDisplayAndOpenTheEditor) {
     EXPECT_EQ(duplicate->isChecked(), app.selector().duplicateWarning());
 
     // Ctrl+B: the database and the settings file get their backup copies.
-    QAction* backup = menuEntry(&app.mainWindow(), QStringLiteral("Backup Database (write to _bu)"));
+    QAction* backup =
+        menuEntry(&app.mainWindow(), QStringLiteral("Backup Database (write to _bu)"));
     ASSERT_NE(backup, nullptr);
     backup->trigger();
     EXPECT_EQ(dir.read("dance_data_int_bu.txt"), dir.read("dance_data_int.txt"));
@@ -153,8 +154,7 @@ QStringList unnamedControls(QWidget* window) {
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
             unnamed << QStringLiteral("%1 %2 %3")
                            .arg(QString::fromLatin1(window->metaObject()->className()),
-                                QString::fromLatin1(w->metaObject()->className()),
-                                w->objectName());
+                                QString::fromLatin1(w->metaObject()->className()), w->objectName());
     }
     return unnamed;
 }
@@ -173,7 +173,8 @@ TEST_F(OpenApplication, EveryControlOfTheProgramsWindowsHasAName) {
     QStringList unnamed = unnamedControls(&app.mainWindow());
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && (top->inherits("DanceEditorWindow") || top->inherits("ToneControl"))) {
+        if (top->isVisible() &&
+            (top->inherits("DanceEditorWindow") || top->inherits("ToneControl"))) {
             ++windows;
             unnamed << unnamedControls(top);
         }

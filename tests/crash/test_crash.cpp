@@ -7,11 +7,11 @@
 #include "core/prompter.h"
 #include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
+#include "core/textlines.h"
 #include "history/historyrecorder.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
-#include "core/textlines.h"
 #include "tempfolder.h"
 
 #include <QDataStream>
@@ -65,7 +65,8 @@ void writeEvening(const TempFolder& dir) {
     s.screenSaverMode = QStringLiteral("OFF");
     s.pauseSeconds = {QStringLiteral("1"), QStringLiteral("1")};
     s.playedLogFolder = {dir.file(QStringLiteral("logs")), dir.file(QStringLiteral("logs"))};
-    dir.write(QStringLiteral("dunmo_player.ini"), TextLines::join(SettingsFormat::format(s, false)));
+    dir.write(QStringLiteral("dunmo_player.ini"),
+              TextLines::join(SettingsFormat::format(s, false)));
 }
 
 QStringList childArguments(const QString& mode, const TempFolder& dir) {
@@ -175,19 +176,18 @@ TEST_P(CrashRestore, TheNextStartBringsTheEveningBackAndTheLogKeepsEveryDance) {
 
 INSTANTIATE_TEST_SUITE_P(
     KillPoints, CrashRestore,
-    ::testing::Values(
-        KillPoint{"BeforeTheFirstDance", "noplay", "done noplay", "Mia", "Programmer: Mia",
-                  "A|B|C|D", "X", false},
-        KillPoint{"DuringTheFirstDance", "none", "state Playing 1", "Mia", "Programmer: Mia|A",
-                  "B|C|D", "X"},
-        KillPoint{"DuringThePause", "none", "state QueuingUp 1", "Mia", "Programmer: Mia|A",
-                  "B|C|D", "X"},
-        KillPoint{"DuringTheSecondDance", "none", "state Playing 2", "Mia",
-                  "Programmer: Mia|A|B", "C|D", "X"},
-        KillPoint{"AfterAQueueChange", "queue", "done queue", "Mia", "Programmer: Mia|A|B", "D",
-                  "C|X"},
-        KillPoint{"AfterAProgrammerChange", "programmer", "done programmer", "Sam",
-                  "Programmer: Mia|A|B|Programmer: Sam", "C|D", "X"}),
+    ::testing::Values(KillPoint{"BeforeTheFirstDance", "noplay", "done noplay", "Mia",
+                                "Programmer: Mia", "A|B|C|D", "X", false},
+                      KillPoint{"DuringTheFirstDance", "none", "state Playing 1", "Mia",
+                                "Programmer: Mia|A", "B|C|D", "X"},
+                      KillPoint{"DuringThePause", "none", "state QueuingUp 1", "Mia",
+                                "Programmer: Mia|A", "B|C|D", "X"},
+                      KillPoint{"DuringTheSecondDance", "none", "state Playing 2", "Mia",
+                                "Programmer: Mia|A|B", "C|D", "X"},
+                      KillPoint{"AfterAQueueChange", "queue", "done queue", "Mia",
+                                "Programmer: Mia|A|B", "D", "C|X"},
+                      KillPoint{"AfterAProgrammerChange", "programmer", "done programmer", "Sam",
+                                "Programmer: Mia|A|B|Programmer: Sam", "C|D", "X"}),
     [](const ::testing::TestParamInfo<KillPoint>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(PlayedEarlier, TheWheelMovesFiveRowsAndOneNearTheEnds) {
     struct Step {
         int direction;
         int offset;
-    } steps[] = {{+1, 30}, {-1, 25}, {-1, 20}, {-1, 15}, {-1, 10}, {-1, 9}, {-1, 8},
+    } steps[] = {{+1, 30}, {-1, 25}, {-1, 20}, {-1, 15}, {-1, 10}, {-1, 9},  {-1, 8},
                  {-1, 7},  {-1, 6},  {-1, 5},  {+1, 10}, {+1, 15}, {+1, 20}, {+1, 21}};
     for (const Step& s : steps) {
         played.MouseWheel(s.direction);

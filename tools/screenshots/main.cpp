@@ -3,14 +3,14 @@
 #include "app/application.h"
 #include "core/dancedatabase.h"
 #include "core/noticeframe.h"
+#include "demo/demofolder.h"
 #include "display/dancehalldisplay.h"
 #include "maintenance/danceeditormodel.h"
-#include "selector/selectormodel.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
-#include "demo/demofolder.h"
 #include "scriptedprompter.h"
+#include "selector/selectormodel.h"
 #include "ui/chooserwindow.h"
 #include "ui/mainwindow.h"
 
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ScriptedPrompter prompter;
-    Application app({data.path(), QCoreApplication::applicationDirPath(), &prompter, nullptr, QStringLiteral(DUNMO_MODULE_DIR)});
+    Application app({data.path(), QCoreApplication::applicationDirPath(), &prompter, nullptr,
+                     QStringLiteral(DUNMO_MODULE_DIR)});
     if (!app.start())
         return 1;
     ChooserWindow& chooser = app.chooser();

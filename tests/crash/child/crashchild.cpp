@@ -35,14 +35,22 @@ void report(const QString& line) {
 
 QString stateName(Sequencer::State s) {
     switch (s) {
-    case Sequencer::State::Idle: return QStringLiteral("Idle");
-    case Sequencer::State::Playing: return QStringLiteral("Playing");
-    case Sequencer::State::QueuingUp: return QStringLiteral("QueuingUp");
-    case Sequencer::State::Paused: return QStringLiteral("Paused");
-    case Sequencer::State::Stopped: return QStringLiteral("Stopped");
-    case Sequencer::State::TeaserSnippet: return QStringLiteral("TeaserSnippet");
-    case Sequencer::State::TeaserHoldOff: return QStringLiteral("TeaserHoldOff");
-    case Sequencer::State::DelayedStart: return QStringLiteral("DelayedStart");
+    case Sequencer::State::Idle:
+        return QStringLiteral("Idle");
+    case Sequencer::State::Playing:
+        return QStringLiteral("Playing");
+    case Sequencer::State::QueuingUp:
+        return QStringLiteral("QueuingUp");
+    case Sequencer::State::Paused:
+        return QStringLiteral("Paused");
+    case Sequencer::State::Stopped:
+        return QStringLiteral("Stopped");
+    case Sequencer::State::TeaserSnippet:
+        return QStringLiteral("TeaserSnippet");
+    case Sequencer::State::TeaserHoldOff:
+        return QStringLiteral("TeaserHoldOff");
+    case Sequencer::State::DelayedStart:
+        return QStringLiteral("DelayedStart");
     }
     return QString();
 }
@@ -87,8 +95,7 @@ int main(int argc, char** argv) {
     }
 
     if (mode == QStringLiteral("restore")) {
-        report(QStringLiteral("restored ") +
-               QString::number(app.session().databaseOpen() ? 1 : 0));
+        report(QStringLiteral("restored ") + QString::number(app.session().databaseOpen() ? 1 : 0));
         if (!app.session().databaseOpen()) {
             app.session().programmerButton(0);
             app.session().databaseButton(Database1);
