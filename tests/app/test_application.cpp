@@ -228,6 +228,35 @@ TEST(Application, ThroughTheChooserToAnOpenDatabaseAndOut) {
     EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.shown.join("|").toStdString();
 }
 
+// A first start on an empty folder leads through the chooser's "Guest" to the Setup screen,
+// which asks for a database nickname.
+TEST(Application, AFirstRunLeadsThroughTheChooserToTheSetupScreen) {
+    TempFolder dir;
+    ScriptedPrompter prompter;
+    VirtualClock clock;
+    Application app(
+        {dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR), true});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.chooser().isVisible());
+    QPushButton* guest = buttonNamed(&app.chooser(), QStringLiteral("Guest"));
+    ASSERT_NE(guest, nullptr);
+    QTest::mouseClick(guest, Qt::LeftButton);
+    QWidget* setup = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Setup Program Defaults"))
+            setup = w;
+    }
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(app.mainWindow().isVisible());
+    EXPECT_FALSE(app.mainWindow().changeDatabaseAction()->isEnabled());
+    // The hint about the empty database, then the Setup screen's request for a nickname.
+    ASSERT_EQ(prompter.shown.size(), 2) << prompter.shown.join("|").toStdString();
+    EXPECT_TRUE(prompter.shown[0].startsWith(
+        QStringLiteral("It appears you have no dances in the database.")));
+    EXPECT_EQ(prompter.shown[1],
+              QStringLiteral("Please enter a Nickname for at least one of the databases"));
+}
+
 TEST(CommandLine, Options) {
     auto c = CommandLine::parse({"dunmoplayer", "--data-dir", "/tmp/d"});
     EXPECT_EQ(c.dataDir, QStringLiteral("/tmp/d"));
