@@ -50,8 +50,9 @@ void writeEvening(const TempFolder& dir) {
     QStringList records;
     for (int i = 0; i < kDances.size(); ++i) {
         const QString file = kDances[i].toLower() + QStringLiteral(".wav");
-        dir.write(QStringLiteral("music/") + file, toneWav(2.0, 330 + 55 * i));
-        records << QStringLiteral("\"%1\",\"%2\",1,0,2,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,"
+        // Long enough that a kill aimed at a dance or a pause lands in it on a busy machine.
+        dir.write(QStringLiteral("music/") + file, toneWav(4.0, 330 + 55 * i));
+        records << QStringLiteral("\"%1\",\"%2\",1,0,4,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,"
                                   "#1900-01-01#,0,0,\"\",\"%3\"")
                        .arg(file, dir.file(QStringLiteral("music")), kDances[i]);
     }
@@ -63,7 +64,7 @@ void writeEvening(const TempFolder& dir) {
     s.programmerNames[0] = QStringLiteral("Mia");
     s.programmerNames[1] = QStringLiteral("Sam");
     s.screenSaverMode = QStringLiteral("OFF");
-    s.pauseSeconds = {QStringLiteral("1"), QStringLiteral("1")};
+    s.pauseSeconds = {QStringLiteral("3"), QStringLiteral("3")};
     s.playedLogFolder = {dir.file(QStringLiteral("logs")), dir.file(QStringLiteral("logs"))};
     dir.write(QStringLiteral("dunmo_player.ini"),
               TextLines::join(SettingsFormat::format(s, false)));
