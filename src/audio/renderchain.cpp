@@ -93,7 +93,15 @@ void RenderChain::beginGeneration(std::uint32_t gen) {
 
 void RenderChain::dropStaleChunks(std::uint32_t gen) {
     while (AudioChunk* chunk = queue_.front()) {
-        if ((chunk->generation & EngineShared::generationMask) == gen)
+        const std::uint32_t chunkGen = chunk->generation & EngineShared::generationMask;
+        if (chunkGen == gen)
+            break;
+        // A seek or an open after this slice read its generation may already have chunks in
+        // the queue: they belong to the generation that comes next, not to the past, and are
+        // kept for the next slice (dropping them would leave the new position without music).
+        const std::uint32_t latest =
+            shared_.generation.load(std::memory_order_acquire) & EngineShared::generationMask;
+        if (chunkGen == latest)
             break;
         queue_.pop();
         chunkOffset_ = 0;
@@ -218,6 +226,9 @@ bool RenderChain::feedSilence() {
 void RenderChain::finish(std::uint32_t gen) {
     ended_ = true;
     position_ = static_cast<double>(endReached_ ? musicEnd_ : fedEnd_);
+    // The final position is in place before anyone can see the dance as ended.
+    shared_.position.store(EngineShared::packPosition(gen, static_cast<std::int64_t>(position_)),
+                           std::memory_order_release);
     shared_.endedGeneration.store(gen, std::memory_order_release);
 }
 

@@ -44,5 +44,9 @@ std::vector<float> PlayerHarness::playToEnd() {
     startCapture();
     player_->play();
     waitFor([this] { return player_->is_playing() == 0; });
+    // The buffer in which the dance ended reaches the tap only after the engine has said so:
+    // two more buffers and it is surely captured.
+    const std::uint64_t rendered = player_->engine().renders();
+    waitFor([this, rendered] { return player_->engine().renders() >= rendered + 2; });
     return stopCapture();
 }
