@@ -1,7 +1,9 @@
 // Three dances of the demo evening played by the sequencer through the real engine, timed by the
 // system clock: each starts at its stored tempo and volume, and the next starts after the pause.
+#include "audio/audioformat.h"
 #include "audio/engineplayer.h"
 #include "audio/formatpermissions.h"
+#include "audio/nulloutput.h"
 #include "audio/playerrules.h"
 #include "core/dancedatabase.h"
 #include "core/noticeframe.h"
@@ -45,6 +47,9 @@ struct DanceRun {
     double endedAt = -1;
     double firstPosition = -1, firstAt = -1;
     double lastPosition = -1, lastAt = -1;
+    // Buffers the output had rendered by then: the music's own clock, which a busy machine
+    // cannot slow down the way it slows the wall clock.
+    std::uint64_t firstRenders = 0, lastRenders = 0;
     int volumeLevel = -1;
 };
 
@@ -115,10 +120,12 @@ TEST(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
                 if (run.firstAt < 0 && t - run.startedAt > 0.3) {
                     run.firstPosition = position;
                     run.firstAt = t;
+                    run.firstRenders = player.engine().renders();
                     run.volumeLevel = player.volumeLevel();
                 } else if (run.lastAt < 0 && run.firstAt >= 0 && t - run.firstAt > 2.0) {
                     run.lastPosition = position;
                     run.lastAt = t;
+                    run.lastRenders = player.engine().renders();
                     // Two seconds tell the tempo; a click near the end of the bar saves the rest.
                     sequencer.progress().clickAt(3700);
                 }
@@ -142,8 +149,11 @@ TEST(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
         EXPECT_TRUE(run.file.endsWith(dance.fileName));
         const double expectedSpeed =
             PlayerRules::playbackSpeed(PlayerRules::tempoPercent(dance.speedFactor));
-        const double measured =
-            (run.lastPosition - run.firstPosition) / (run.lastAt - run.firstAt) / kOutputSpeed;
+        // Seconds of the dance heard per second of output.
+        const double outputSeconds = double(run.lastRenders - run.firstRenders) *
+                                     NullOutput::bufferFrames / AudioFormat::sampleRate;
+        ASSERT_GT(outputSeconds, 1.0);
+        const double measured = (run.lastPosition - run.firstPosition) / outputSeconds;
         EXPECT_NEAR(measured, expectedSpeed, 0.03 * expectedSpeed);
         EXPECT_EQ(run.volumeLevel,
                   PlayerRules::volumeLevel(std::clamp<int>(dance.volumeAdjust, -4000, 0)));
