@@ -11,7 +11,7 @@
 #include "core/systemclock.h"
 #include "maintenance/danceeditorhost.h"
 #include "maintenance/danceeditormodel.h"
-#include "selector/selectoractions.h"
+#include "selector/idleselectoractions.h"
 #include "selector/selectormodel.h"
 
 #include <QCoreApplication>
@@ -48,36 +48,6 @@ public:
     void moveProgressMarker(int) override {}
     void backupDatabase() override {}
     void nameListsChanged() override {}
-};
-
-class QuietSelectorActions : public SelectorActions {
-public:
-    bool dropOnLastVisibleQueueSlot(const QString&) override { return false; }
-    bool appendShowMessageToQueue(const QString&) override { return false; }
-    QStringList visibleQueueEntries() const override { return {}; }
-    void removeQueueEntry(int) override {}
-    void removeHolderEntry(int) override {}
-    void resetQueueHeadings() override {}
-    bool playlistEditorOpen() const override { return false; }
-    QStringList playlistEntries() const override { return {}; }
-    void appendToPlaylist(const QString&, int) override {}
-    void removePlaylistEntry(int) override {}
-    bool tabularViewShowing() const override { return false; }
-    void tabularMatch(const QString&) override {}
-    void tabularRefreshAndScroll(const QString&) override {}
-    void tabularEnter(const QString&, bool) override {}
-    bool favouritesViewShown() override { return false; }
-    void leaveFavouritesView() override {}
-    void closeHierarchyEditor() override {}
-    void refreshDanceHallDisplay() override {}
-    void restartDisplayIdleTimer() override {}
-    void toggleDisplayCountryPresentation() override {}
-    void showPopupNotice(const QString&) override {}
-    void showNoticeFrame(const QString&) override {}
-    bool playerIsPlaying() const override { return false; }
-    void playSnippet(const DanceRecord&) override {}
-    void endSnippet() override {}
-    void openDanceEditor(const DanceEditorRequest&) override {}
 };
 
 // A quarter of a second of a quiet tone, 16-bit mono at 22050 Hz.
@@ -131,7 +101,7 @@ void AddFolderOf1000Files(benchmark::State& state) {
     Settings settings;
     settings.musicFolder[Database1] = music;
     DanceDatabase database(program.path(), prompter, notice, clock);
-    QuietSelectorActions actions;
+    IdleSelectorActions actions;
     SelectorModel selector(database, settings, clock, actions, notice);
     AudioEngine::Options options;
     options.output = AudioEngine::OutputMode::Null;

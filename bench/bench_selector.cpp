@@ -5,7 +5,7 @@
 #include "core/prompter.h"
 #include "core/systemclock.h"
 #include "selector/accentfolding.h"
-#include "selector/selectoractions.h"
+#include "selector/idleselectoractions.h"
 #include "selector/selectormodel.h"
 
 #include <QCoreApplication>
@@ -21,37 +21,6 @@ public:
     void inform(const QString&) override {}
     bool askYesNo(const QString&, bool defaultYes) override { return defaultYes; }
     bool askOkCancel(const QString&) override { return true; }
-};
-
-// Nothing outside the Selector: no queue, no playlist, no tabular view.
-class IdleActions : public SelectorActions {
-public:
-    bool dropOnLastVisibleQueueSlot(const QString&) override { return false; }
-    bool appendShowMessageToQueue(const QString&) override { return false; }
-    QStringList visibleQueueEntries() const override { return {}; }
-    void removeQueueEntry(int) override {}
-    void removeHolderEntry(int) override {}
-    void resetQueueHeadings() override {}
-    bool playlistEditorOpen() const override { return false; }
-    QStringList playlistEntries() const override { return {}; }
-    void appendToPlaylist(const QString&, int) override {}
-    void removePlaylistEntry(int) override {}
-    bool tabularViewShowing() const override { return false; }
-    void tabularMatch(const QString&) override {}
-    void tabularRefreshAndScroll(const QString&) override {}
-    void tabularEnter(const QString&, bool) override {}
-    bool favouritesViewShown() override { return false; }
-    void leaveFavouritesView() override {}
-    void closeHierarchyEditor() override {}
-    void refreshDanceHallDisplay() override {}
-    void restartDisplayIdleTimer() override {}
-    void toggleDisplayCountryPresentation() override {}
-    void showPopupNotice(const QString&) override {}
-    void showNoticeFrame(const QString&) override {}
-    bool playerIsPlaying() const override { return false; }
-    void playSnippet(const DanceRecord&) override {}
-    void endSnippet() override {}
-    void openDanceEditor(const DanceEditorRequest&) override {}
 };
 
 // 32667 dances with names of two to four syllables, a few of them accented, spread over
@@ -100,7 +69,7 @@ struct Bench {
     QuietPrompter prompter;
     SilentNoticeBoard notice;
     SystemClock clock;
-    IdleActions actions;
+    IdleSelectorActions actions;
     Settings settings;
     DanceDatabase database{dir.path(), prompter, notice, clock};
     SelectorModel model{database, settings, clock, actions, notice};

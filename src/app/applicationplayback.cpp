@@ -46,7 +46,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QTimer>
 
 void Application::buildPlayedEarlier() {
     playedHistory_ = std::make_unique<PlayedEarlierHistory>(*history_);
@@ -415,11 +414,7 @@ void Application::backupDatabase() {
     if (editor_ && editor_->isOpen()) {
         editor_->showNotice(created);
     } else {
-        notice_->smallMsgBoxOn(created, true);
-        QTimer::singleShot(std::chrono::seconds(6), notice_.get(), [this, created] {
-            if (notice_->visible() && notice_->text() == created)
-                notice_->smallMsgBoxOff();
-        });
+        notice_->smallMsgBoxOnFor(created, std::chrono::seconds(6));
     }
     const QString ini = settingsFile_->settingsPath();
     if (IsGarbageFile(ini)) {

@@ -1,7 +1,5 @@
 #include "app/appselectoractions.h"
 
-#include <QTimer>
-
 #include "core/noticeframe.h"
 #include "queue/holder.h"
 #include "queue/programqueue.h"
@@ -61,12 +59,7 @@ void AppSelectorActions::showPopupNotice(const QString& text) {
 }
 
 void AppSelectorActions::showNoticeFrame(const QString& text) {
-    notice_.smallMsgBoxOn(text, true);
-    // The notice goes by itself after 6 seconds, unless another has taken its place.
-    QTimer::singleShot(std::chrono::seconds(6), &notice_, [this, text] {
-        if (notice_.visible() && notice_.text() == text)
-            notice_.smallMsgBoxOff();
-    });
+    notice_.smallMsgBoxOnFor(text, std::chrono::seconds(6));
 }
 
 bool AppSelectorActions::playerIsPlaying() const {

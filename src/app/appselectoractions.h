@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selector/selectoractions.h"
+#include "selector/idleselectoractions.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class QueueHeadings;
 // the Holder and the notices. Features not built into this program (the playlist editor, the
 // tabular view, favourites, the hierarchy editor) answer as closed; the display, the player and
 // the dance editor are reached through hooks the composition root sets.
-class AppSelectorActions : public SelectorActions {
+class AppSelectorActions : public IdleSelectorActions {
 public:
     struct Hooks {
         std::function<void()> refreshDisplay;
@@ -37,20 +37,6 @@ public:
     void removeQueueEntry(int position) override;
     void removeHolderEntry(int position) override;
     void resetQueueHeadings() override;
-
-    bool playlistEditorOpen() const override { return false; }
-    QStringList playlistEntries() const override { return {}; }
-    void appendToPlaylist(const QString&, int) override {}
-    void removePlaylistEntry(int) override {}
-
-    bool tabularViewShowing() const override { return false; }
-    void tabularMatch(const QString&) override {}
-    void tabularRefreshAndScroll(const QString&) override {}
-    void tabularEnter(const QString&, bool) override {}
-
-    bool favouritesViewShown() override { return false; }
-    void leaveFavouritesView() override {}
-    void closeHierarchyEditor() override {}
 
     void refreshDanceHallDisplay() override;
     void restartDisplayIdleTimer() override;

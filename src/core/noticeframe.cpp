@@ -1,6 +1,16 @@
 #include "core/noticeframe.h"
 
+#include <QTimer>
+
 NoticeFrame::NoticeFrame(QObject* parent) : QObject(parent) {}
+
+void NoticeFrame::smallMsgBoxOnFor(const QString& text, std::chrono::milliseconds lasting) {
+    smallMsgBoxOn(text, true);
+    QTimer::singleShot(lasting, this, [this, text] {
+        if (visible_ && text_ == text)
+            smallMsgBoxOff();
+    });
+}
 
 void NoticeFrame::smallMsgBoxOn(const QString& text, bool withOkButton) {
     rememberedFrame_ = frame_;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <chrono>
 
 // The main window's "Notice" frame: its text, its "&OK" button, its size in twips and the busy
 // pointer. The widget renders this model and calls ok() for its button.
@@ -14,6 +15,9 @@ public:
     explicit NoticeFrame(QObject* parent = nullptr);
 
     void smallMsgBoxOn(const QString& text, bool withOkButton) override;
+    // Shown with its OK button and gone by itself after `lasting`, unless another notice has
+    // taken its place by then.
+    void smallMsgBoxOnFor(const QString& text, std::chrono::milliseconds lasting);
     void smallMsgBoxOff() override;
     void setBusy(bool busy) override;
     // The frame's "&OK" button.

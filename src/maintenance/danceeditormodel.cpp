@@ -1,7 +1,5 @@
 #include "maintenance/danceeditormodel.h"
 
-#include <QTimer>
-
 #include "audio/bassplayer.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
@@ -22,13 +20,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 
 namespace {
-
-constexpr quint32 rgb(int red, int green, int blue) {
-    return quint32(red) | quint32(green) << 8 | quint32(blue) << 16;
-}
 
 // A slice of a folder run: long enough to make progress, short enough to keep the window
 // answering.
@@ -219,64 +214,6 @@ void DanceEditorModel::finishClose(bool closedNow) {
     Q_EMIT changed();
     if (closedNow)
         Q_EMIT closed();
-}
-
-// ---- What the window shows --------------------------------------------------------------------
-
-QString DanceEditorModel::closeButtonCaption() const {
-    return state_.mode == EditorMode::Update ? QStringLiteral("&Save and Close Window")
-                                             : QStringLiteral("&Quit");
-}
-
-QString DanceEditorModel::addFolderButtonCaption() const {
-    return state_.includeSubfolders
-               ? QStringLiteral("&Add all new dances starting in selected directory")
-               : QStringLiteral("&Add NEW dances contained in selected directory.");
-}
-
-QString DanceEditorModel::listenButtonCaption() const {
-    return state_.listening ? QStringLiteral("Sto&p") : QStringLiteral("&Listen");
-}
-
-quint32 DanceEditorModel::backgroundColour() const {
-    switch (state_.mode) {
-    case EditorMode::AddSingle:
-        return rgb(128, 255, 128);
-    case EditorMode::AddFolder:
-        return rgb(128, 255, 255);
-    case EditorMode::Update:
-        break;
-    }
-    return rgb(255, 192, 192);
-}
-
-QString DanceEditorModel::fileNameToolTip() const {
-    return context_->edited().fileName;
-}
-
-EightTexts DanceEditorModel::typeCaptions() const {
-    return context_->selector.typeCaptions();
-}
-
-EightTexts DanceEditorModel::styleCaptions() const {
-    return context_->selector.styleCaptions();
-}
-
-EightTexts DanceEditorModel::repertoireCaptions() const {
-    return context_->selector.repertoireCaptions();
-}
-
-std::array<quint32, 8> DanceEditorModel::typeColours() const {
-    const Settings& settings = context_->settings;
-    std::array<quint32, 8> colours{};
-    const auto& stored = settings.forOpenDatabase(settings.typeColours);
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        colours[i] = stored[i];
-    return colours;
-}
-
-bool DanceEditorModel::showRecentShown() const {
-    return state_.mode == EditorMode::AddSingle;
 }
 
 // ---- Field editors ------------------------------------------------------------------------------

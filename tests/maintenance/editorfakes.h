@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maintenance/danceeditorhost.h"
-#include "selector/selectoractions.h"
+#include "selector/idleselectoractions.h"
 
 #include <QStringList>
 
@@ -49,35 +49,4 @@ public:
     QList<int> movedTo;
     int backups = 0;
     int nameListChanges = 0;
-};
-
-// The Selector's neighbours do nothing here; the editor only reads and drives the Selector.
-class QuietSelectorActions : public SelectorActions {
-public:
-    bool dropOnLastVisibleQueueSlot(const QString&) override { return false; }
-    bool appendShowMessageToQueue(const QString&) override { return false; }
-    QStringList visibleQueueEntries() const override { return {}; }
-    void removeQueueEntry(int) override {}
-    void removeHolderEntry(int) override {}
-    void resetQueueHeadings() override {}
-    bool playlistEditorOpen() const override { return false; }
-    QStringList playlistEntries() const override { return {}; }
-    void appendToPlaylist(const QString&, int) override {}
-    void removePlaylistEntry(int) override {}
-    bool tabularViewShowing() const override { return false; }
-    void tabularMatch(const QString&) override {}
-    void tabularRefreshAndScroll(const QString&) override {}
-    void tabularEnter(const QString&, bool) override {}
-    bool favouritesViewShown() override { return false; }
-    void leaveFavouritesView() override {}
-    void closeHierarchyEditor() override {}
-    void refreshDanceHallDisplay() override {}
-    void restartDisplayIdleTimer() override {}
-    void toggleDisplayCountryPresentation() override {}
-    void showPopupNotice(const QString&) override {}
-    void showNoticeFrame(const QString&) override {}
-    bool playerIsPlaying() const override { return false; }
-    void playSnippet(const DanceRecord&) override {}
-    void endSnippet() override {}
-    void openDanceEditor(const DanceEditorRequest&) override {}
 };

@@ -126,7 +126,7 @@ protected:
     VirtualClock clock{QDateTime(today(), QTime(20, 0))};
     DanceDatabase database{folder.path(), prompter, notice, clock};
     Settings settings;
-    QuietSelectorActions actions;
+    IdleSelectorActions actions;
     SelectorModel selector{database, settings, clock, actions, notice};
     FakePlayer player;
     FakeEditorHost host;

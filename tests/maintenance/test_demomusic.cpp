@@ -43,7 +43,7 @@ TEST(DemoMusic, AddCorrectRemoveAndFindItAllInTheFile) {
     QFile::remove(dir.file(QStringLiteral("dance_data_int.txt")));
 
     DanceDatabase database(dir.path(), prompter, notice, clock);
-    QuietSelectorActions actions;
+    IdleSelectorActions actions;
     SelectorModel selector(database, settings, clock, actions, notice);
     AudioEngine::Options options;
     options.output = AudioEngine::OutputMode::Null;
