@@ -64,8 +64,9 @@ TEST_F(DanceDatabaseTest, EveryNameIsUniqueAfterALoad) {
         load(true);
         EXPECT_EQ(names(), c.loaded) << c.file.join(u'|').toStdString();
         EXPECT_TRUE(allDistinct(names())) << c.file.join(u'|').toStdString();
-        for (const QString& name : c.loaded)
-            EXPECT_EQ(db[db.FindDance(name)].displayName, name);
+        // Each dance is found by its own name.
+        for (int i = 0; i < db.count(); ++i)
+            EXPECT_EQ(db.FindDance(db[i].displayName), i) << c.file.join(u'|').toStdString();
     }
 }
 
