@@ -138,17 +138,20 @@ bool DuplicateNames::isNameless(const QString& name) {
 }
 
 QString DuplicateNames::renumbered(const QString& previous, const QString& name) {
-    const QString base = runBase(name);
-    if (base.isEmpty())
+    // Views only: a load calls this for every record, and almost none of them change.
+    QStringView base;
+    DanceDatabase::SplitDuplicateTag(QStringView(name), base);
+    if (base.isEmpty() || isNameless(name))
         return name;
     QStringView previousBase;
     const int previousTag = DanceDatabase::SplitDuplicateTag(QStringView(previous), previousBase);
-    if (isNameless(previous) || previousBase != base)
+    if (previousBase != base || isNameless(previous))
         return name;
+    const QString baseText = base.toString();
     const int next = previousTag + 1;
     if (next < 100)
-        return DanceDatabase::MakeTaggedName(base, next);
-    return base + QStringLiteral("#99#") +
+        return DanceDatabase::MakeTaggedName(baseText, next);
+    return baseText + QStringLiteral("#99#") +
            QString::number(previousTag - 98).rightJustified(2, u'0');
 }
 
@@ -161,5 +164,16 @@ bool DuplicateNames::settle(std::vector<DanceRecord>& records) {
             changed = true;
         }
     }
+    // Nearly every load has no equal names left. Sorted hashes tell cheaply; a collision of
+    // two different names only costs the full settling, which then changes nothing.
+    std::vector<std::size_t> hashes;
+    hashes.reserve(records.size());
+    for (const DanceRecord& r : records) {
+        if (!isNameless(r.displayName))
+            hashes.push_back(qHash(r.displayName));
+    }
+    std::sort(hashes.begin(), hashes.end());
+    if (std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end())
+        return changed;
     return Settler(records).run() || changed;
 }
