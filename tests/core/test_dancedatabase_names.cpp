@@ -99,10 +99,12 @@ TEST_F(DanceDatabaseTest, ConsecutiveNamelessRecordsAreEachNamedFromTheirFile) {
 // Property: whatever the file holds, the names after a load are unique, and a save and a reload
 // give the same names in the same order. Seeded; a failure names its round.
 TEST_F(DanceDatabaseTest, NamesAreUniqueAndSurviveASaveAndAReload) {
-    static const char* pool[] = {"Hora",    "hora",  "Hora#01",  "Hora#05",     "Hora_%",
-                                 "Hora#99", "Polka", "Polka#99", "Polka#99#01", "Sirba",
-                                 "Sirba ",  "A b",   "A#01x",    "#03",         "#01",
-                                 "",        "  ",    "#",        "Zorba",       "Zorba_%_%"};
+    static const char* pool[] = {"Hora",    "hora",     "Hora#01",  "Hora#05",     "Hora_%",
+                                 "Hora#99", "Polka",    "Polka#99", "Polka#99#01", "Sirba",
+                                 "Sirba ",  "A b",      "A#01x",    "#03",         "#01",
+                                 "",        "  ",       "#",        "Zorba",       "Zorba_%_%",
+                                 "Hora b",  "Hora#01b", "hora#01",  "HORA",        "Hora#02",
+                                 "Hora#98"};
     static const char* files[] = {"Hora.mp3", "Sirba.mp3", "Polka.ogg", ".mp3", "Zorba.mp3"};
     std::mt19937 rng(20261213);
     const auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
