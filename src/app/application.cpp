@@ -301,6 +301,7 @@ bool Application::start() {
     case R::AlreadyRunning:
     case R::AudioLibraryMissing:
     case R::LibraryRejected:
+    case R::DatabaseTooBig:
         finished_ = true;
         return false;
     case R::ChooserShown:

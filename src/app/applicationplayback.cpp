@@ -296,7 +296,7 @@ bool Application::restoringRun() const {
 }
 
 bool Application::databaseSwitched() const {
-    return databaseOpens_ > 1;
+    return session_->databaseSwitched();
 }
 
 void Application::terminateKeepingRecoveryFiles() {

@@ -4,12 +4,13 @@
 #include "core/cp1252.h"
 #include "core/dancerecordformat.h"
 #include "core/databaselines.h"
+#include "core/duplicatenames.h"
 #include "core/noticeboard.h"
 #include "core/problemreport.h"
 #include "core/prompter.h"
+#include "core/regularfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -78,11 +79,6 @@ bool endsWithTwoDigitTag(QStringView name) {
            name[n - 1] >= u'0' && name[n - 1] <= u'9';
 }
 
-bool isNameless(const QString& name) {
-    return name == QLatin1String("#") ||
-           std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' '; });
-}
-
 // The file name without trailing blanks and without its extension.
 QString nameFromFile(const QString& fileName) {
     QString name = fileName;
@@ -126,14 +122,16 @@ LoadResult DatabaseLoader::run() {
     const QString path = db_.databasePath();
     QByteArray bytes;
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // Anything but a regular file of a sane size counts as a file that cannot be opened.
+        RegularFile file(path);
+        if (!file.isOpen())
             return unusable(false);
         if (file.size() > 1000000)
             noticeOn(kVeryBig);
         else if (file.size() > 250000)
             noticeOn(kThinking);
-        bytes = file.readAll();
+        if (!file.read(bytes))
+            return unusable(false);
     }
     if (bytes.isEmpty())
         return unusable(false);
@@ -170,11 +168,16 @@ void DatabaseLoader::removeBadLines(const QByteArray& bytes,
     QStringList entry{report.stampLine(),
                       QStringLiteral("The following lines have been removed from the database"),
                       QStringLiteral("   as the number of double quotes is not 12.")};
-    for (const QByteArrayView line : bad) {
+    // A junk file can hold millions of such lines, or one line of megabytes: the report lists
+    // a readable number of them, each cut to a readable length.
+    const std::size_t listed = std::min(bad.size(), std::size_t(ProblemReport::kMaxListedLines));
+    for (std::size_t i = 0; i < listed; ++i) {
         entry.append(QString());
-        entry.append(ProblemReport::padToPrintZone(Cp1252::decode(line)) +
+        entry.append(ProblemReport::padToPrintZone(ProblemReport::shortened(bad[i])) +
                      QStringLiteral(" should have 12 double quotes."));
     }
+    if (bad.size() > listed)
+        entry.append(ProblemReport::notListed(bad.size() - listed));
     if (!report.append(entry))
         db_.prompter_.inform(QString::fromLatin1(ProblemReport::kCannotWrite));
 
@@ -216,12 +219,11 @@ LoadResult DatabaseLoader::unusable(bool failedParse) {
 }
 
 LoadResult DatabaseLoader::loadBackup() {
-    QFile file(db_.backupPath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!RegularFile::readAll(db_.backupPath(), bytes)) {
         db_.prompter_.inform(kBackupUnreadable);
         return LoadResult::Loaded;
     }
-    const QByteArray bytes = file.readAll();
     const std::vector<QByteArrayView> lines = DatabaseLines::splitLenient(bytes);
     if (lines.size() > std::size_t(DanceDatabase::kMaxRecords))
         return tooManyDances();
@@ -240,20 +242,8 @@ void DatabaseLoader::normalise(DanceRecord& r) {
         r.displayName = DanceDatabase::MakeTaggedName(r.displayName, oldTags + 1);
 
     // A run of equal names is numbered after its first member, whatever tags it carried.
-    if (havePrevious_) {
-        QStringView previousBase;
-        QStringView base;
-        const int previousTag = DanceDatabase::SplitDuplicateTag(previousName_, previousBase);
-        DanceDatabase::SplitDuplicateTag(r.displayName, base);
-        if (base == previousBase) {
-            const QString baseText = base.toString();
-            const int next = previousTag + 1;
-            r.displayName = next < 100
-                                ? DanceDatabase::MakeTaggedName(baseText, next)
-                                : baseText + QStringLiteral("#99#") +
-                                      QString::number(previousTag - 98).rightJustified(2, u'0');
-        }
-    }
+    if (havePrevious_)
+        r.displayName = DuplicateNames::renumbered(previousName_, r.displayName);
     previousName_ = r.displayName;
     havePrevious_ = true;
 
@@ -270,15 +260,27 @@ bool DatabaseLoader::dropWithoutFile(const DanceRecord& r) {
     while (endsWithTwoDigitTag(stripped))
         stripped.chop(3);
     if (!stripped.isEmpty()) {
-        droppedReport_.append(QString());
-        droppedReport_.append(
-            ProblemReport::quotedLine({r.displayName, QStringLiteral(" no file given")}));
+        if (dropped_ < ProblemReport::kMaxListedLines) {
+            droppedReport_.append(QString());
+            droppedReport_.append(ProblemReport::quotedLine(
+                {ProblemReport::shortened(r.displayName), QStringLiteral(" no file given")}));
+        }
         ++dropped_;
     }
     return true;
 }
 
 LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines, bool fromBackup) {
+    // Every read starts afresh: the backup read after a failed one owes it nothing (not the
+    // previous name, the order, nor the records it dropped).
+    previousName_.clear();
+    havePrevious_ = false;
+    previousKeptName_.clear();
+    haveKept_ = false;
+    disorder_ = false;
+    dropped_ = 0;
+    droppedReport_.clear();
+
     auto& records = db_.records_;
     records.clear();
     records.reserve(lines.size() + std::size_t(std::max(0, db_.dancesBeingAdded_)) + 100);
@@ -300,7 +302,6 @@ LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines,
             disorder_ = true;
         if (dropWithoutFile(r))
             continue;
-        r.playedThisSession = playedNames_.contains(r.displayName);
         records.push_back(std::move(r));
         previousKeptName_ = records.back().displayName;
         haveKept_ = true;
@@ -312,6 +313,9 @@ LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines,
         db_.addChoreographer(trimmedBlanks(choreographer));
 
     if (!droppedReport_.isEmpty()) {
+        if (dropped_ > ProblemReport::kMaxListedLines)
+            droppedReport_.append(
+                ProblemReport::notListed(dropped_ - ProblemReport::kMaxListedLines));
         const ProblemReport report(db_.folder_, db_.clock_);
         if (!report.append(droppedReport_)) {
             noticeOff();
@@ -320,8 +324,6 @@ LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines,
     }
     noticeOff();
     const bool sortNow = disorder_ && !adding_ && db_.prompter_.askYesNo(kOrderQuestion);
-    if (fromBackup)
-        db_.SaveDatabase(false);
     if (dropped_ > 0) {
         const ProblemReport report(db_.folder_, db_.clock_);
         db_.prompter_.inform(QString::number(dropped_) +
@@ -336,7 +338,34 @@ LoadResult DatabaseLoader::readRecords(const std::vector<QByteArrayView>& lines,
         db_.SortDatabase();
         db_.notice_.smallMsgBoxOff();
     }
+    settleNames(!disorder_ || sortNow);
+    for (DanceRecord& r : records)
+        r.playedThisSession = playedNames_.contains(r.displayName);
+    // Restored records replace the database file at once, with the names they carry now.
+    if (fromBackup)
+        db_.SaveDatabase(false);
     return LoadResult::Loaded;
+}
+
+void DatabaseLoader::settleNames(bool inOrder) {
+    auto& records = db_.records_;
+    const DatabaseCollation& collation = db_.collation_;
+    const auto ordered = [&] {
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            const QString& a = records[i - 1].displayName;
+            const QString& b = records[i].displayName;
+            if (collation.compare(b, a) < 0 && b.toLower() != a.toLower())
+                return false;
+        }
+        return true;
+    };
+    // A name that moved to a free tag can land out of order; sorted again, neighbours change and
+    // may be numbered anew. Each round moves names only towards a state where nothing changes.
+    for (int round = 0; round < 8; ++round) {
+        if (!DuplicateNames::settle(records) || !inOrder || ordered())
+            return;
+        db_.SortDatabase();
+    }
 }
 
 void DatabaseLoader::nameNamelessRecords() {
@@ -345,13 +374,14 @@ void DatabaseLoader::nameNamelessRecords() {
     const int count = db_.count();
     for (int i = 0; i < count;) {
         DanceRecord& r = records[std::size_t(i)];
-        if (!isNameless(r.displayName)) {
+        if (!DuplicateNames::isNameless(r.displayName)) {
             ++i;
             continue;
         }
         QString name = nameFromFile(r.fileName);
         bool excessive = false;
-        while (db_.FindDance(name) < count) {
+        // A file named ".mp3" gives no name at all, which is no name to keep: it takes a tag.
+        while (name.isEmpty() || db_.FindDance(name) < count) {
             DuplicateTag split = DanceDatabase::SplitDuplicateTag(name);
             // A bare tag ("#01") has an empty base and counts as untagged; numbering on from 0
             // would make "#01" again and never end.

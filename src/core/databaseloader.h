@@ -26,6 +26,9 @@ private:
     void normalise(DanceRecord& record);
     bool dropWithoutFile(const DanceRecord& record);
     void nameNamelessRecords();
+    // Makes every name unique and stable under a save and a reload; a database in order is
+    // kept in order.
+    void settleNames(bool inOrder);
     void removeBadLines(const QByteArray& bytes, const std::vector<QByteArrayView>& good,
                         const std::vector<QByteArrayView>& bad);
     void noticeOn(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/clock.h"
+#include "core/cp1252.h"
 #include "core/databasecollation.h"
 #include "core/textlines.h"
 
@@ -40,6 +41,22 @@ QString ProblemReport::quotedLine(const QStringList& values) {
         line += QLatin1Char('"') + value + QLatin1Char('"');
     }
     return line;
+}
+
+QString ProblemReport::shortened(const QString& text) {
+    if (text.size() <= kMaxLineLength)
+        return text;
+    return text.first(kMaxLineLength) + QStringLiteral(" ...");
+}
+
+QString ProblemReport::shortened(QByteArrayView cp1252Line) {
+    if (cp1252Line.size() <= kMaxLineLength)
+        return Cp1252::decode(cp1252Line);
+    return Cp1252::decode(cp1252Line.first(kMaxLineLength)) + QStringLiteral(" ...");
+}
+
+QString ProblemReport::notListed(std::size_t count) {
+    return QStringLiteral("... and %1 more, not listed here").arg(qulonglong(count));
 }
 
 QString ProblemReport::padToPrintZone(const QString& text) {

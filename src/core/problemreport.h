@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,15 @@ public:
     QString stampLine() const;
     // Every value in double quotes, separated by commas; no values give an empty line.
     static QString quotedLine(const QStringList& values);
+    // A report lists at most this many lines of one kind, each cut to at most kMaxLineLength
+    // characters, so a junk file cannot grow the report to the size of the junk.
+    static constexpr int kMaxListedLines = 1000;
+    static constexpr qsizetype kMaxLineLength = 2000;
+    static QString shortened(const QString& text);
+    static QString shortened(QByteArrayView cp1252Line);
+    // The line that closes a list cut short.
+    static QString notListed(std::size_t count);
+
     // The text followed by blanks up to the next 14-column print zone.
     static QString padToPrintZone(const QString& text);
 

@@ -18,4 +18,9 @@ public:
     // Creates the folder when missing; false when it cannot be made.
     static bool ensureExists(const QString& path);
     static QString settingsFileName() { return QStringLiteral("dunmo_player.ini"); }
+    // Whether files can be replaced there the way every save does it (a temporary file renamed
+    // over the old one). Tried with a scratch file that is removed again.
+    static bool isWritable(const QString& path);
+    // What the Programmer is told at start-up when the folder cannot be written.
+    static QString notWritableMessage(const QString& path);
 };

@@ -2,6 +2,7 @@
 
 #include "core/dancedatabase.h"
 #include "core/noticeboard.h"
+#include "core/programfolder.h"
 #include "core/prompter.h"
 #include "core/sessionhost.h"
 #include "core/settingsfile.h"
@@ -64,6 +65,7 @@ SessionController::StartUpResult SessionController::StartUp() {
         return StartUpResult::AudioLibraryMissing;
     }
 
+    checkFolderWritable();
     host_.prepareMainWindow();
 
     if (!host_.initialisePlayer()) {
@@ -106,7 +108,10 @@ SessionController::StartUpResult SessionController::StartUp() {
         mainWindowVisible_ = true;
         setCaption();
         host_.setPauseSeconds(settings_.pauseSecondsValue(restored->database));
-        openDatabaseBody(restored->database);
+        if (!openDatabaseBody(restored->database)) {
+            RestoringRun = false;
+            return StartUpResult::DatabaseTooBig;
+        }
         notice_.smallMsgBoxOn(kThinking, false);
         host_.refreshSelector();
         host_.addPlayedLine(QStringLiteral("Programmer: ") + CurrentProgrammer);
@@ -200,16 +205,18 @@ void SessionController::programmerButton(int index) {
     }
     // No nickname at all: the first run. Open both (empty) databases and lead the user to the
     // Setup screen, whose save asks for a nickname.
-    OpenDatabase(Database2);
-    OpenDatabase(Database1);
-    host_.showSetupScreenForSave();
+    if (OpenDatabase(Database2) && OpenDatabase(Database1))
+        host_.showSetupScreenForSave();
 }
 
 void SessionController::databaseButton(DatabaseIndex db) {
     OpenDatabase(db);
 }
 
-void SessionController::OpenDatabase(DatabaseIndex db) {
+bool SessionController::OpenDatabase(DatabaseIndex db) {
+    // Only the Programmer's own change to the other database counts as a switch.
+    const bool switching = ChangingDatabase && databaseOpen_ && database_.identity() != db;
+    saveOpenDatabase();
     identity_ = db;
     database_.setIdentity(db);
     settings_.openDatabase = db;
@@ -220,11 +227,13 @@ void SessionController::OpenDatabase(DatabaseIndex db) {
     mainWindowVisible_ = true;
 
     host_.setPauseSeconds(settings_.pauseSecondsValue(db));
-    openDatabaseBody(db);
+    const bool openedBefore = databaseOpenedBefore_;
+    if (!openDatabaseBody(db))
+        return false;
+    databaseSwitched_ = databaseSwitched_ || switching;
 
-    if (databaseOpenedBefore_)
+    if (openedBefore)
         host_.superClear();
-    databaseOpenedBefore_ = true;
 
     if (ChangingDatabase) {
         host_.saveSetupSilently();
@@ -240,25 +249,44 @@ void SessionController::OpenDatabase(DatabaseIndex db) {
                 QStringLiteral(" (Main menu/Utilities) and alter *first* tone preset"),
             true);
     }
+    return true;
 }
 
-void SessionController::reopenDatabase(DatabaseIndex db) {
-    openDatabaseBody(db);
+bool SessionController::reopenDatabase(DatabaseIndex db) {
+    saveOpenDatabase();
+    return openDatabaseBody(db);
 }
 
-void SessionController::openDatabaseBody(DatabaseIndex db) {
+void SessionController::saveOpenDatabase() {
+    // Tonight's dates, tempos and volumes live in the records only; a load replaces them.
+    if (databaseOpen_)
+        database_.SaveDatabase(false);
+}
+
+bool SessionController::openDatabaseBody(DatabaseIndex db) {
     database_.setIdentity(db);
     settings_.openDatabase = db;
     databaseOpen_ = true;
     if (database_.LoadDatabase(false) == LoadResult::MustExit) {
+        // The user has been told that the program ends: nothing of the sequence that opened
+        // the database may go on.
         KeepRecoveryFiles = true;
         ShutDown();
-        return;
+        return false;
     }
+    databaseOpenedBefore_ = true;
     host_.applyDatabaseSettings();
     host_.refreshSelector();
     host_.refreshDisplay();
     host_.showDisplayIfOn();
+    return true;
+}
+
+void SessionController::checkFolderWritable() {
+    const QString folder = database_.programFolder();
+    if (ProgramFolder::isWritable(folder))
+        return;
+    prompter_.inform(ProgramFolder::notWritableMessage(QDir::toNativeSeparators(folder)));
 }
 
 void SessionController::ChangeProgrammer() {

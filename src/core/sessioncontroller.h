@@ -26,6 +26,7 @@ public:
         AlreadyRunning,      // another copy holds the program folder; end without shutdown work
         AudioLibraryMissing, // the audio modules are missing; end without shutdown work
         LibraryRejected,     // the player refused the audio library; the main window closes
+        DatabaseTooBig,      // the restored run's database holds too many dances; shut down
     };
 
     SessionController(Settings& settings, SettingsFile& settingsFile, DanceDatabase& database,
@@ -39,9 +40,12 @@ public:
     void databaseButton(DatabaseIndex db);
     void chooserClosed();
 
-    void OpenDatabase(DatabaseIndex db);
-    // OpenDatabase steps 4 to 12: load and dress the main window, without the chooser.
-    void reopenDatabase(DatabaseIndex db);
+    // False when the database could not be held and the program has been shut down; the
+    // caller then does nothing more.
+    bool OpenDatabase(DatabaseIndex db);
+    // OpenDatabase steps 4 to 12: load and dress the main window, without the chooser. The open
+    // database is saved first, so the reload keeps tonight's changes.
+    bool reopenDatabase(DatabaseIndex db);
     void ChangeProgrammer();
     void ChangeDatabase();
     // The "&Exit" button; false when the user stayed.
@@ -57,6 +61,9 @@ public:
     const QString& currentProgrammer() const { return CurrentProgrammer; }
     bool databaseOpen() const { return databaseOpen_; }
     bool settingsRead() const { return settingsRead_; }
+    // Whether the Programmer changed to the other database in this run (not a reopening of the
+    // same one, nor the first run's opening of both).
+    bool databaseSwitched() const { return databaseSwitched_; }
     QString caption() const;
 
     // Run state.
@@ -74,7 +81,9 @@ private:
     bool loadSettingsWithRecovery();
     void applyNicknamesToChooser();
     void setCaption();
-    void openDatabaseBody(DatabaseIndex db);
+    void saveOpenDatabase();
+    bool openDatabaseBody(DatabaseIndex db);
+    void checkFolderWritable();
     void removeRecoveryFiles();
 
     Settings& settings_;
@@ -88,6 +97,7 @@ private:
     std::optional<DatabaseIndex> identity_;
     bool databaseOpen_ = false;
     bool databaseOpenedBefore_ = false;
+    bool databaseSwitched_ = false;
     bool settingsRead_ = false;
     bool reverbNoticeShown_ = false;
     bool mainWindowVisible_ = false;

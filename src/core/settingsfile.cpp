@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/clock.h"
 #include "core/prompter.h"
+#include "core/regularfile.h"
 #include "core/textlines.h"
 
 #include <QDir>
@@ -57,22 +58,14 @@ QString couldNotSaveFromSetup() {
                           "all changes will be discarded");
 }
 
-bool readAll(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 bool IsGarbageFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(10);
-    if (head.size() < 10)
+    // Only a regular file can hold what an interrupted write leaves; a device full of zeros is
+    // no settings file at all, which the reading that follows reports.
+    RegularFile file(path);
+    QByteArray head;
+    if (!file.read(head, 10) || head.size() < 10)
         return false;
     for (char b : head)
         if (b != 0)
@@ -155,7 +148,7 @@ SettingsLoadStatus SettingsFile::recover(Settings& settings) {
         if (!backupUsed_ && QFileInfo::exists(backupPath())) {
             backupUsed_ = true;
             // A backup that cannot be copied in is as good as none.
-            if (readAll(backupPath(), backup) && AtomicFile::write(ini, backup)) {
+            if (RegularFile::readAll(backupPath(), backup) && AtomicFile::write(ini, backup)) {
                 prompter_.inform(
                     QStringLiteral("Ini file was unusable.  Starting over with backup copy"));
                 return SettingsLoadStatus::RecoveredFromBackup;

@@ -2,8 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/cp1252.h"
-
-#include <QFile>
+#include "core/regularfile.h"
 
 QStringList TextLines::split(const QByteArray& bytes) {
     QStringList lines;
@@ -23,10 +22,10 @@ QStringList TextLines::split(const QByteArray& bytes) {
 }
 
 bool TextLines::read(const QString& path, QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!RegularFile::readAll(path, bytes))
         return false;
-    lines = split(file.readAll());
+    lines = split(bytes);
     return true;
 }
 
@@ -44,16 +43,11 @@ QByteArray TextLines::join(const QStringList& lines) {
 }
 
 bool TextLines::firstLine(const QString& path, QString& line) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     QByteArray bytes;
-    char c;
-    while (file.getChar(&c) && c != '\r')
-        bytes.append(c);
-    if (bytes.isEmpty() && file.size() == 0)
+    if (!RegularFile::readAll(path, bytes) || bytes.isEmpty())
         return false;
-    line = Cp1252::decode(bytes);
+    const qsizetype cr = bytes.indexOf('\r');
+    line = Cp1252::decode(cr < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(cr));
     return true;
 }
 

@@ -9,7 +9,8 @@
 class TextLines {
 public:
     static QStringList split(const QByteArray& bytes);
-    // Reads and decodes a whole file; false when it cannot be opened.
+    // Reads and decodes a whole file; false when it cannot be opened or is no regular file of
+    // a sane size (see RegularFile).
     static bool read(const QString& path, QStringList& lines);
     static QByteArray join(const QStringList& lines);
     // The first line of the file, or false when the file is missing or empty.

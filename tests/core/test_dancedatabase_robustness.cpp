@@ -2,7 +2,6 @@
 #include "test_dancedatabase_fixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <random>
 
@@ -75,7 +74,7 @@ bool plainCrLf(const QByteArray& bytes, const QList<QByteArray>& lines) {
 } // namespace
 
 // Thousands of small files are written and replaced here; in memory the rounds run without
-// waiting for the disk, so the time bound buys many more cases.
+// waiting for the disk.
 class DanceDatabaseRobustness : public ::testing::Test {
 protected:
     static QString scratchParent() {
@@ -98,10 +97,10 @@ protected:
 
 TEST_F(DanceDatabaseRobustness, SurvivesRandomTruncatedAndBinaryFiles) {
     ASSERT_TRUE(dir.isValid());
+    // A fixed seed and a fixed number of rounds: every run checks the same cases.
     LineMaker make(20261213);
-    QElapsedTimer clock;
-    clock.start();
-    for (int round = 0; round < 400 && clock.elapsed() < 2000; ++round) {
+    constexpr int kRounds = 400;
+    for (int round = 0; round < kRounds; ++round) {
         QList<QByteArray> lines;
         const QByteArray bytes = make.file(lines);
         write("dance_data_int.txt", bytes);

@@ -1,4 +1,6 @@
 #include "core/dancedatabase.h"
+#include "core/dancerecordformat.h"
+#include "core/programfolder.h"
 #include "core/sessioncontroller.h"
 #include "core/sessionhost.h"
 #include "core/settingsfile.h"
@@ -28,6 +30,8 @@ public:
     void showSetupScreenForSave() override { ++setupShown; }
     void saveSetupSilently() override { ++silentSaves; }
     void superClear() override { ++superClears; }
+    void restoreQueueAndDisplay() override { ++queueRestores; }
+    void applyCommonEnd() override { ++commonEnds; }
     void quit() override { ++quits; }
     bool anyDancePlayed() override { return dancePlayed; }
     void writeProgramLog() override { ++logsWritten; }
@@ -42,6 +46,7 @@ public:
     QStringList played;
     QStringList journal;
     int replays = 0, setupShown = 0, silentSaves = 0, superClears = 0, quits = 0, logsWritten = 0;
+    int queueRestores = 0, commonEnds = 0;
 };
 
 const QByteArray kDanceLine =
@@ -78,6 +83,38 @@ void writeSettings(const TempFolder& dir, const QString& nick1, const QString& n
     s.doTradPopups = tradPopups;
     s.screenSaverMode = QStringLiteral("OFF");
     dir.write(fileName, TextLines::join(SettingsFormat::format(s, false)));
+}
+
+// What the program changes in a record during an evening: the dates a start records and the
+// tempo and volume the Programmer saves.
+void playTonight(DanceRecord& r) {
+    r.lastPlayed = QDate(2026, 12, 13);
+    r.lastTaught = QDate(2026, 12, 12);
+    r.speedFactor = 1.25;
+    r.volumeAdjust = -3;
+}
+
+// The first record of a database file as it stands on disk.
+DanceRecord firstRecordOnDisk(const TempFolder& dir, const char* file) {
+    const QByteArray bytes = dir.read(QString::fromLatin1(file));
+    DanceRecord r;
+    EXPECT_TRUE(DanceRecordFormat::parse(QByteArrayView(bytes).first(bytes.indexOf('\r')), r))
+        << file;
+    return r;
+}
+
+void expectPlayedTonight(const DanceRecord& r) {
+    EXPECT_EQ(r.lastPlayed, QDate(2026, 12, 13));
+    EXPECT_EQ(r.lastTaught, QDate(2026, 12, 12));
+    EXPECT_EQ(r.speedFactor, 1.25);
+    EXPECT_EQ(r.volumeAdjust, -3);
+}
+
+QByteArray tooManyDances() {
+    QByteArray bytes;
+    for (int i = 0; i < DanceDatabase::kMaxRecords + 1; ++i)
+        bytes += kDanceLine;
+    return bytes;
 }
 
 } // namespace
@@ -241,6 +278,7 @@ TEST(SessionController, ShutdownRemovesRecoveryFilesUnlessKept) {
         for (const char* f : {"temp.txt", "queue.txt", "holder.txt", "mon2.txt"})
             dir.write(f, "x\r\n");
         s.host.dancePlayed = true;
+        playTonight(s.database[0]);
         s.controller.KeepRecoveryFiles = keep;
         s.controller.ShutDown();
         for (const char* f : {"temp.txt", "queue.txt", "holder.txt", "mon2.txt"})
@@ -248,8 +286,8 @@ TEST(SessionController, ShutdownRemovesRecoveryFilesUnlessKept) {
         // A kept evening is logged once, by the run that restores it.
         EXPECT_EQ(s.host.logsWritten, keep ? 0 : 1);
         EXPECT_EQ(s.host.caption, QStringLiteral("DunmoPlayer"));
-        // The database was saved (its file rewritten with the loaded record).
-        EXPECT_EQ(dir.read("dance_data_int.txt"), kDanceLine);
+        // The database was saved with what the evening changed.
+        expectPlayedTonight(firstRecordOnDisk(dir, "dance_data_int.txt"));
     }
 }
 
@@ -268,4 +306,194 @@ TEST(SessionController, CrashedRunIsRebuiltWithoutAskingForAProgrammer) {
     EXPECT_EQ(s.host.replays, 1);
     EXPECT_FALSE(s.controller.RestoringRun);
     EXPECT_EQ(s.host.played.first(), QStringLiteral("Programmer: Mia"));
+}
+
+// Every way of loading a database again during the evening saves the open one first.
+TEST(SessionController, ReloadingADatabaseKeepsTonightsChanges) {
+    struct Case {
+        const char* path;
+        void (*reload)(SessionController&);
+    } cases[] = {
+        {"change of database",
+         [](SessionController& c) {
+             c.ChangeDatabase();
+             c.databaseButton(Database2);
+         }},
+        {"chooser closed during a change of database",
+         [](SessionController& c) {
+             c.ChangeDatabase();
+             c.chooserClosed();
+         }},
+        {"chooser closed during a change of Programmer",
+         [](SessionController& c) {
+             c.ChangeProgrammer();
+             c.chooserClosed();
+         }},
+        {"Setup screen saved", [](SessionController& c) { c.reopenDatabase(Database1); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        writeSettings(dir, QStringLiteral("International"), QStringLiteral("Israeli"));
+        dir.write("dance_data_int.txt", kDanceLine);
+        Session s(dir);
+        s.controller.StartUp();
+        s.controller.programmerButton(1);
+        s.controller.databaseButton(Database1);
+        ASSERT_EQ(s.database.count(), 1);
+        playTonight(s.database[0]);
+
+        c.reload(s.controller);
+
+        SCOPED_TRACE(c.path);
+        expectPlayedTonight(firstRecordOnDisk(dir, "dance_data_int.txt"));
+        if (s.database.identity() == Database1) {
+            ASSERT_EQ(s.database.count(), 1);
+            expectPlayedTonight(s.database[0]);
+        }
+    }
+}
+
+// More dances than the program can hold end the program there: nothing of the start-up or the
+// change of database runs after the shutdown.
+TEST(SessionController, TooManyDancesEndTheSequenceThatOpenedTheDatabase) {
+    {
+        SCOPED_TRACE("restored run");
+        TempFolder dir;
+        writeSettings(dir, QStringLiteral("International"), QStringLiteral("Israeli"));
+        dir.write("dance_data_int.txt", tooManyDances());
+        dir.write("temp.txt", "x\r\n");
+        Session s(dir);
+        s.host.restored = RestoredRun{QStringLiteral("Mia"), Database1};
+        EXPECT_EQ(s.controller.StartUp(), SessionController::StartUpResult::DatabaseTooBig);
+        EXPECT_EQ(s.host.quits, 1);
+        EXPECT_EQ(s.host.replays, 0);
+        EXPECT_EQ(s.host.queueRestores, 0);
+        EXPECT_EQ(s.host.commonEnds, 0);
+        EXPECT_FALSE(s.controller.RestoringRun);
+        EXPECT_TRUE(s.host.played.isEmpty());
+        EXPECT_TRUE(dir.exists("temp.txt"));
+        EXPECT_TRUE(s.prompter.saw(QStringLiteral("Program will end now")));
+    }
+    {
+        SCOPED_TRACE("change of database");
+        TempFolder dir;
+        writeSettings(dir, QStringLiteral("International"), QStringLiteral("Israeli"));
+        dir.write("dance_data_int.txt", kDanceLine);
+        dir.write("dance_data_isr.txt", tooManyDances());
+        Session s(dir);
+        s.controller.StartUp();
+        s.controller.programmerButton(1);
+        s.controller.databaseButton(Database1);
+        playTonight(s.database[0]);
+        const int superClears = s.host.superClears;
+
+        s.controller.ChangeDatabase();
+        s.controller.databaseButton(Database2);
+        EXPECT_EQ(s.host.quits, 1);
+        EXPECT_EQ(s.host.superClears, superClears);
+        EXPECT_EQ(s.host.silentSaves, 0);
+        EXPECT_FALSE(s.controller.databaseSwitched());
+        // The evening's changes reached the file before the other database was read.
+        expectPlayedTonight(firstRecordOnDisk(dir, "dance_data_int.txt"));
+    }
+}
+
+TEST(SessionController, TheFirstChangeOfDatabaseAfterARestoreRunsSuperClear) {
+    TempFolder dir;
+    writeSettings(dir, QStringLiteral("International"), QStringLiteral("Israeli"));
+    dir.write("dance_data_isr.txt", kDanceLine);
+    Session s(dir);
+    s.host.restored = RestoredRun{QStringLiteral("Mia"), Database2};
+    ASSERT_EQ(s.controller.StartUp(), SessionController::StartUpResult::RunRestored);
+    EXPECT_EQ(s.host.superClears, 0);
+    s.controller.ChangeDatabase();
+    s.controller.databaseButton(Database1);
+    EXPECT_EQ(s.host.superClears, 1);
+}
+
+// "Not in this database" speaks of a switch of databases only after the Programmer made one.
+TEST(SessionController, OnlyARealChangeOfDatabaseCountsAsASwitch) {
+    struct Case {
+        const char* what;
+        QString nick1, nick2;
+        void (*after)(SessionController&);
+        bool switched;
+    } cases[] = {
+        {"opened once", "International", "Israeli", [](SessionController&) {}, false},
+        {"first run opens both", "", "", [](SessionController&) {}, false},
+        {"change of database cancelled", "International", "Israeli",
+         [](SessionController& c) {
+             c.ChangeDatabase();
+             c.chooserClosed();
+         },
+         false},
+        {"same database chosen again", "International", "Israeli",
+         [](SessionController& c) {
+             c.ChangeDatabase();
+             c.databaseButton(Database1);
+         },
+         false},
+        {"Setup screen saved", "International", "Israeli",
+         [](SessionController& c) { c.reopenDatabase(Database1); }, false},
+        {"changed to the other database", "International", "Israeli",
+         [](SessionController& c) {
+             c.ChangeDatabase();
+             c.databaseButton(Database2);
+         },
+         true},
+        {"changed and back", "International", "Israeli",
+         [](SessionController& c) {
+             c.ChangeDatabase();
+             c.databaseButton(Database2);
+             c.ChangeDatabase();
+             c.databaseButton(Database1);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        if (!c.nick1.isEmpty())
+            writeSettings(dir, c.nick1, c.nick2);
+        dir.write("dance_data_int.txt", kDanceLine);
+        Session s(dir);
+        s.controller.StartUp();
+        s.controller.programmerButton(0);
+        if (!c.nick1.isEmpty())
+            s.controller.databaseButton(Database1);
+        ASSERT_TRUE(s.controller.databaseOpen()) << c.what;
+        c.after(s.controller);
+        EXPECT_EQ(s.controller.databaseSwitched(), c.switched) << c.what;
+    }
+}
+
+// A folder where nothing can be saved is reported at start-up, not discovered at the exit.
+TEST(SessionController, AFolderThatCannotBeWrittenIsReportedAtStartUp) {
+    const QString notice = QStringLiteral("DunmoPlayer cannot write in its folder");
+    {
+        TempFolder dir;
+        Session s(dir);
+        s.controller.StartUp();
+        EXPECT_FALSE(s.prompter.saw(notice));
+        EXPECT_FALSE(dir.exists(".dunmo_write_check.tmp"));
+    }
+    // Not even root creates files under /proc; a file where the folder should be is no folder.
+    TempFolder holder;
+    holder.write("plain-file", "x");
+    for (const QString& folder : {QStringLiteral("/proc/self"), holder.file("plain-file")}) {
+        ScriptedPrompter prompter;
+        RecordingNoticeBoard board;
+        VirtualClock clock;
+        RecordingHost host;
+        Settings settings;
+        SettingsFile settingsFile(folder, prompter, clock);
+        DanceDatabase database(folder, prompter, board, clock);
+        SingleInstance instance(folder);
+        SessionController controller(settings, settingsFile, database, instance, prompter, board,
+                                     host);
+        EXPECT_EQ(controller.StartUp(), SessionController::StartUpResult::ChooserShown)
+            << folder.toStdString();
+        ASSERT_FALSE(prompter.shown.isEmpty()) << folder.toStdString();
+        EXPECT_EQ(prompter.shown.first(), ProgramFolder::notWritableMessage(folder));
+        EXPECT_TRUE(prompter.shown.first().startsWith(notice + QStringLiteral(" ") + folder));
+    }
 }

@@ -5,7 +5,6 @@
 #include "test_settings_fixture.h"
 #include "virtualclock.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -84,13 +83,14 @@ bool inRanges(const Settings& s) {
 
 } // namespace
 
-// Seeded, so a failure names the round that shows it; bounded in time so the suite stays quick.
+// Seeded, with a fixed number of rounds, so every run checks the same cases and a failure names
+// the round that shows it.
 TEST(SettingsRobustness, TheReaderTakesAnyDamage) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    constexpr int kRounds = 2000;
     Damage damage(7);
     int parsed = 0;
     int failed = 0;
-    for (int round = 0; round < 200000 && std::chrono::steady_clock::now() < deadline; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         Settings settings;
         if (!SettingsFormat::parse(TextLines::split(damage.next()), settings, true)) {
             ++failed;
@@ -108,11 +108,11 @@ TEST(SettingsRobustness, TheReaderTakesAnyDamage) {
 }
 
 TEST(SettingsRobustness, DamagedFilesLoadOrEndInTheRecoveryMessages) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    constexpr int kRounds = 200;
     Damage damage(20260314);
     int loaded = 0;
     int recovered = 0;
-    for (int round = 0; round < 2000 && std::chrono::steady_clock::now() < deadline; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         const QByteArray bytes = damage.next();
         TempFolder dir;
         dir.write(QStringLiteral("dunmo_player.ini"), bytes);
