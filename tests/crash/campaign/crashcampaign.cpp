@@ -85,6 +85,10 @@ Kill generate(unsigned seed) {
 }
 
 // What is wrong after the kill and the restore; empty when nothing.
+//
+// The final start either restores the evening (its played list must then be the one log block,
+// or no block when no dance had started) or finds no journal: then the evening was never begun,
+// or a killed restore had already ended it normally, and the one block it logged is the evening.
 QStringList check(const Kill& k, const TempFolder& dir, const crash::ChildRun& run,
                   const crash::Restored& r) {
     QStringList wrong;
@@ -94,31 +98,45 @@ QStringList check(const Kill& k, const TempFolder& dir, const crash::ChildRun& r
         if (dir.exists(QString::fromLatin1(file)))
             wrong << QStringLiteral("%1 is left").arg(QString::fromLatin1(file));
     }
+    const bool restored = r.lines.value("restored") == QStringLiteral("1");
     const QStringList played = r.lines.value("played").split(u'|', Qt::SkipEmptyParts);
-    const QStringList dances = crash::dancesOf(played);
     const QList<QStringList> blocks = crash::logBlocks(dir);
-    if (dances.isEmpty() ? !blocks.isEmpty() : blocks != QList<QStringList>{played})
-        wrong << QStringLiteral("log blocks %1, played list %2")
-                     .arg(QString::number(blocks.size()), played.join(u'|'));
-    if (QSet<QString>(dances.begin(), dances.end()).size() != dances.size())
-        wrong << QStringLiteral("a dance played twice: %1").arg(dances.join(u'|'));
+    QStringList evening;
+    if (restored) {
+        evening = crash::dancesOf(played);
+        if (blocks != (evening.isEmpty() ? QList<QStringList>() : QList<QStringList>{played}))
+            wrong << QStringLiteral("%1 log blocks for the played list %2")
+                         .arg(blocks.size())
+                         .arg(played.join(u'|'));
+    } else {
+        if (blocks.size() > 1)
+            wrong << QStringLiteral("%1 log blocks").arg(blocks.size());
+        if (!blocks.isEmpty())
+            evening = crash::dancesOf(blocks.first());
+    }
+    if (QSet<QString>(evening.begin(), evening.end()).size() != evening.size())
+        wrong << QStringLiteral("a dance logged twice: %1").arg(evening.join(u'|'));
     qsizetype from = 0;
-    for (const QString& d : dances) {
+    for (const QString& d : evening) {
         from = k.plan.queue.indexOf(d, from);
         if (from < 0) {
-            wrong << QStringLiteral("played out of order: %1").arg(dances.join(u'|'));
+            wrong << QStringLiteral("logged out of order: %1").arg(evening.join(u'|'));
             break;
         }
     }
-    if (dances.size() < run.dancesStarted)
-        wrong << QStringLiteral("%1 dances started, %2 restored")
+    if (evening.size() < run.dancesStarted)
+        wrong << QStringLiteral("%1 dances started, %2 logged")
                      .arg(run.dancesStarted)
-                     .arg(dances.size());
-    const QStringList queue = r.lines.value("queue").split(u'|', Qt::SkipEmptyParts);
-    const QStringList holder = r.lines.value("holder").split(u'|', Qt::SkipEmptyParts);
-    for (const QString& d : k.plan.queue) {
-        if (!dances.contains(d) && !queue.contains(d) && !holder.contains(d))
-            wrong << QStringLiteral("%1 is lost").arg(d);
+                     .arg(evening.size());
+    // Once the evening has begun, the whole queue had been saved: each dance is played or still
+    // waits. (A normal exit empties the queue, so a finished evening is not counted here.)
+    if (restored && run.dancesStarted > 0) {
+        const QStringList queue = r.lines.value("queue").split(u'|', Qt::SkipEmptyParts);
+        const QStringList holder = r.lines.value("holder").split(u'|', Qt::SkipEmptyParts);
+        for (const QString& d : k.plan.queue) {
+            if (!evening.contains(d) && !queue.contains(d) && !holder.contains(d))
+                wrong << QStringLiteral("%1 is lost").arg(d);
+        }
     }
     return wrong;
 }
