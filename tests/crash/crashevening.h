@@ -39,24 +39,24 @@ inline QByteArray toneWav(double seconds, double frequency) {
 }
 
 // The dances of an evening's database with the length of their tunes, and the pause.
-struct EveningSpec {
+struct EveningSetup {
     QStringList dances = {"A", "B", "C", "D", "X"};
     QList<double> seconds = {4, 4, 4, 4, 4};
     QString pauseSeconds = QStringLiteral("3");
 };
 
-inline void writeMusic(const TempFolder& dir, const EveningSpec& spec) {
+inline void writeMusic(const TempFolder& dir, const EveningSetup& setup) {
     QDir(dir.path()).mkpath(QStringLiteral("music"));
-    for (int i = 0; i < spec.dances.size(); ++i)
-        dir.write(QStringLiteral("music/") + spec.dances[i].toLower() + QStringLiteral(".wav"),
-                  toneWav(spec.seconds.value(i, 4.0), 330 + 55 * i));
+    for (int i = 0; i < setup.dances.size(); ++i)
+        dir.write(QStringLiteral("music/") + setup.dances[i].toLower() + QStringLiteral(".wav"),
+                  toneWav(setup.seconds.value(i, 4.0), 330 + 55 * i));
 }
 
-inline void writeEvening(const TempFolder& dir, const EveningSpec& spec = {}) {
-    writeMusic(dir, spec);
+inline void writeEvening(const TempFolder& dir, const EveningSetup& setup = {}) {
+    writeMusic(dir, setup);
     QDir(dir.path()).mkpath(QStringLiteral("logs"));
     QStringList records;
-    for (const QString& dance : spec.dances) {
+    for (const QString& dance : setup.dances) {
         records << QStringLiteral("\"%1\",\"%2\",1,0,4,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,"
                                   "#1900-01-01#,0,0,\"\",\"%3\"")
                        .arg(dance.toLower() + QStringLiteral(".wav"),
@@ -70,7 +70,7 @@ inline void writeEvening(const TempFolder& dir, const EveningSpec& spec = {}) {
     s.programmerNames[0] = QStringLiteral("Mia");
     s.programmerNames[1] = QStringLiteral("Sam");
     s.screenSaverMode = QStringLiteral("OFF");
-    s.pauseSeconds = {spec.pauseSeconds, spec.pauseSeconds};
+    s.pauseSeconds = {setup.pauseSeconds, setup.pauseSeconds};
     s.playedLogFolder = {dir.file(QStringLiteral("logs")), dir.file(QStringLiteral("logs"))};
     dir.write(QStringLiteral("dunmo_player.ini"),
               TextLines::join(SettingsFormat::format(s, false)));

@@ -28,7 +28,7 @@ void say(const QString& line) {
 }
 
 struct Kill {
-    crash::EveningSpec spec;
+    crash::EveningSetup setup;
     crash::ChildPlan plan;
     QByteArray restoreKill; // a first restore killed on its way
     QString description;
@@ -39,11 +39,11 @@ Kill generate(unsigned seed) {
     std::mt19937 rng(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Kill k;
-    k.spec.dances = {"A", "B", "C", "D", "E", "F", "X"};
-    k.spec.seconds.clear();
-    for (int i = 0; i < k.spec.dances.size(); ++i)
-        k.spec.seconds << 1.0 + pick(0, 10) / 10.0;
-    k.spec.pauseSeconds = QStringLiteral("1");
+    k.setup.dances = {"A", "B", "C", "D", "E", "F", "X"};
+    k.setup.seconds.clear();
+    for (int i = 0; i < k.setup.dances.size(); ++i)
+        k.setup.seconds << 1.0 + pick(0, 10) / 10.0;
+    k.setup.pauseSeconds = QStringLiteral("1");
 
     QStringList pool = {"A", "B", "C", "D", "E", "F"};
     std::shuffle(pool.begin(), pool.end(), rng);
@@ -53,7 +53,7 @@ Kill generate(unsigned seed) {
 
     double evening = 0;
     for (const QString& d : k.plan.queue)
-        evening += k.spec.seconds[k.spec.dances.indexOf(d)] + 2.0; // tune, end check, pause
+        evening += k.setup.seconds[k.setup.dances.indexOf(d)] + 2.0; // tune, end check, pause
     switch (pick(0, 3)) {
     case 0:
         k.plan.killAfterMs = pick(0, int(evening * 1000));
@@ -144,9 +144,9 @@ QStringList check(const Kill& k, const TempFolder& dir, const crash::ChildRun& r
 bool runKill(unsigned seed) {
     const Kill k = generate(seed);
     TempFolder dir;
-    crash::writeEvening(dir, k.spec);
+    crash::writeEvening(dir, k.setup);
     const crash::ChildRun run = crash::playEvening(childProgram, moduleFolder, dir, k.plan);
-    crash::writeMusic(dir, k.spec); // the device-failure evenings spoilt it
+    crash::writeMusic(dir, k.setup); // the device-failure evenings spoilt it
     QString restored;
     if (!k.restoreKill.isEmpty()) {
         const crash::Restored killed =
