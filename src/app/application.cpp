@@ -99,7 +99,8 @@ Application::Application(Options options) : options_(std::move(options)) {
     history_ = std::make_unique<HistoryRecorder>(
         options_.programFolder, *clock_, *prompter_, *notice_,
         HistoryRecorder::RunState{[this] { return session_->CurrentProgrammer; },
-                                  [this] { return database_->identity(); }});
+                                  [this] { return database_->identity(); },
+                                  [this] { return settings_->playedLogFolder; }});
     chooserWindow_ = std::make_unique<ChooserWindow>(session_->chooser());
     startupWindow_ = std::make_unique<StartupWindow>();
     quickHelp_ = std::make_unique<QuickHelpWindow>(main_.get());

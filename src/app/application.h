@@ -101,6 +101,7 @@ public:
     HistoryRecorder& history() { return *history_; }
     NoticeFrame& notice() { return *notice_; }
     SelectorModel& selector() { return *selector_; }
+    SelectorPanelModel& selectorPanel() { return *selectorPanelModel_; }
     bassplayer* player() { return player_.get(); }
     ProgramQueue& queue() { return *queue_; }
     Holder& holder() { return *holder_; }

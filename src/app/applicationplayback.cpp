@@ -169,7 +169,12 @@ void Application::wirePlaybackHooks() {
         settings_->displayFlags ^= 1;
         display_->settingsChanged();
     };
-    hooks.playerIsPlaying = [this] { return player_ && player_->is_playing() != 0; };
+    // Busy also while the evening is about to start a dance by itself: the snippet's release
+    // would stop that dance.
+    hooks.playerIsPlaying = [this] {
+        return player_ &&
+               (player_->is_playing() != 0 || (sequencer_ && !sequencer_->snippetAllowed()));
+    };
     hooks.playSnippet = [this](const DanceRecord& dance) {
         if (!player_)
             return;

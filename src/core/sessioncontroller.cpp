@@ -363,9 +363,10 @@ void SessionController::ShutDown() {
     notice_.setBusy(true);
     if (databaseOpen_)
         database_.SaveDatabase(false);
-    // With the recovery files kept, the next start rebuilds this evening and its exit writes the
-    // log: writing it now as well would count every dance of the evening twice.
-    if (host_.anyDancePlayed() && !KeepRecoveryFiles)
+    // Also when the recovery files are kept (the device-failure exit): the evening is logged
+    // under today's date now, and the history marks the journal, so that the run restored from
+    // it logs only what it plays itself.
+    if (host_.anyDancePlayed())
         host_.writeProgramLog();
     if (!KeepRecoveryFiles)
         removeRecoveryFiles();

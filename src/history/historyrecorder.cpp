@@ -6,6 +6,8 @@
 #include "history/programlog.h"
 #include "history/programtimetext.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 HistoryRecorder::HistoryRecorder(QString programFolder, const Clock& clock, Prompter& prompter,
@@ -99,6 +101,10 @@ void HistoryRecorder::replayJournal(const ReplayHandlers& handlers) {
 
     replaying_ = true;
     for (const QString& entry : run.entries) {
+        if (const auto mark = SessionJournal::parseLogMark(entry)) {
+            replayLogMark(*mark);
+            continue;
+        }
         if (PlayedList::isProgrammerLine(entry)) {
             played_.AddToPlayedList(entry);
             if (handlers.programmer)
@@ -112,6 +118,17 @@ void HistoryRecorder::replayJournal(const ReplayHandlers& handlers) {
             played_.AddToPlayedList(entry);
     }
     replaying_ = false;
+}
+
+void HistoryRecorder::replayLogMark(const SessionJournal::LogMark& mark) {
+    if (!run_.logFolders)
+        return;
+    const QFileInfo log(QDir(run_.logFolders()[mark.database]).filePath(mark.fileName));
+    if (!log.isFile() || log.size() < mark.sizeAfter)
+        return;
+    // In a log already; the played list still shows it.
+    played_.markLogged();
+    dancePlayed_ = false;
 }
 
 void HistoryRecorder::databaseOpened(DatabaseIndex database) {
@@ -131,14 +148,33 @@ bool HistoryRecorder::WriteProgramLog(const PerDatabase<QString>& logFolders,
     ProgramLog::Block block;
     block.startTime = programStart_;
     block.database = run_.database ? run_.database() : Database1;
-    block.entries = played_.entries();
+    block.entries = played_.unloggedEntries();
+    // The rest of an evening that was logged in part names its Programmer, as every block does.
+    if (played_.loggedCount() > 0 && !PlayedList::isProgrammerLine(block.entries.value(0))) {
+        const QString programmer = run_.programmer ? run_.programmer() : QString();
+        if (!programmer.isEmpty())
+            block.entries.prepend(PlayedList::programmerLine(programmer));
+    }
     // Before the finish estimate has ever been shown, the evening finished now.
     block.finishTime =
         finishTime.isEmpty() ? ProgramTimeText::finishTime(clock_.now().time()) : finishTime;
     // The date of the shutdown, also for an evening that passed midnight.
+    const QString folder = logFolders[block.database];
+    const QDate today = clock_.today();
+    // The journal's mark goes first; the block's size in it tells a restore whether the block
+    // made it into the log (see replayLogMark).
+    if (headerWritten_ && journal_.exists()) {
+        const QFileInfo log(QDir(folder).filePath(ProgramLog::fileName(today)));
+        const qint64 before = log.isFile() ? log.size() : 0;
+        journal_.appendLine(SessionJournal::logMarkLine(
+            {block.database, log.fileName(), before + ProgramLog::bytes(block).size()}));
+    }
     QString path, error;
-    if (ProgramLog::append(logFolders[block.database], clock_.today(), block, &path, &error))
+    if (ProgramLog::append(folder, today, block, &path, &error)) {
+        played_.markLogged();
+        dancePlayed_ = false;
         return true;
+    }
     if (failure)
         *failure = logFailureMessage(path, error);
     else

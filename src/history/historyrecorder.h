@@ -34,6 +34,11 @@ class Prompter;
 // rebuilds the played list, and appendJournalLine is ignored, because the journal was rewritten
 // with every entry before the replay began (a crash during the replay then loses nothing).
 //
+// Every exit that writes the log (also one that keeps the journal, such as the device-failure
+// exit) marks the journal: a run restored from it replays the whole evening into the played list
+// but logs at its own exit only what was played after the mark, once the log file confirms that
+// the mark's block was written.
+//
 // For start-up and shutdown (SessionHost): RestoreFromJournal, replayJournal, recordPlayed and
 // appendJournalLine for "Programmer: " lines, databaseOpened, anyDancePlayed, WriteProgramLog.
 class HistoryRecorder {
@@ -42,6 +47,9 @@ public:
     struct RunState {
         std::function<QString()> programmer;
         std::function<DatabaseIndex()> database;
+        // The program-log folders of the settings, where a restore checks the journal's log
+        // marks.
+        std::function<PerDatabase<QString>()> logFolders = {};
     };
 
     // What the replay of a journal asks of the rest of the program, entry by entry, in order.
@@ -69,7 +77,7 @@ public:
     void appendJournalLine(const QString& line);
     void recordPlayed(const QString& text);
 
-    // At least one dance was started or restored in this run.
+    // At least one dance was started or restored in this run that no program log holds yet.
     bool anyDancePlayed() const { return dancePlayed_; }
     // Empty until the first dance of the run (or a restore).
     const QString& programStartTime() const { return programStart_; }
@@ -89,9 +97,11 @@ public:
     void databaseOpened(DatabaseIndex database);
 
     // --- shutdown ---
-    // Appends this run's block to the day's log in the folder of the database open now. Does
-    // nothing when no dance was played. Never throws and never asks: a log that cannot be
-    // written is reported once (the Prompter's inform) and the shutdown goes on. True when written.
+    // Appends this run's block to the day's log in the folder of the database open now, and
+    // marks the journal (when there is one) so that a restore of it does not log the same
+    // dances again. Does nothing when no dance was played since the last log. Never throws and
+    // never asks: a log that cannot be written is reported once (the Prompter's inform) and the
+    // shutdown goes on. True when written.
     // `finishTime` is the Program Finish estimate as shown ("9:45"); when none was ever shown,
     // the time of the shutdown in the same form.
     // A failure is told to the user, or handed back in `failure` for the caller to tell once the
@@ -104,6 +114,9 @@ public:
 
 private:
     void journalFailed(const QString& reason);
+    // A log mark met in the replay: what came before is logged when the log file has grown to
+    // the mark's size.
+    void replayLogMark(const SessionJournal::LogMark& mark);
 
     const Clock& clock_;
     Prompter& prompter_;

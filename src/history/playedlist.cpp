@@ -49,6 +49,8 @@ bool PlayedList::insertEmptyAfter(int row) {
     if (count() >= kEditCapacity || row < -1 || row >= count())
         return false;
     entries_.insert(row + 1, QString());
+    if (row + 1 < logged_)
+        ++logged_;
     Q_EMIT changed();
     return true;
 }
@@ -57,6 +59,8 @@ void PlayedList::removeEntry(int row) {
     if (row < 0 || row >= count())
         return;
     entries_.removeAt(row);
+    if (row < logged_)
+        --logged_;
     Q_EMIT changed();
 }
 
@@ -64,5 +68,6 @@ void PlayedList::clear() {
     if (entries_.isEmpty())
         return;
     entries_.clear();
+    logged_ = 0;
     Q_EMIT changed();
 }

@@ -30,6 +30,13 @@ public:
     const QStringList& entries() const { return entries_; }
     int count() const { return static_cast<int>(entries_.size()); }
 
+    // The entries already written to a program log (by an exit that kept the journal, so that
+    // the evening goes on in a restored run) are the first loggedCount(); edits keep the mark
+    // on the same entries.
+    int loggedCount() const { return logged_; }
+    QStringList unloggedEntries() const { return entries_.mid(logged_); }
+    void markLogged() { logged_ = count(); }
+
     // Appends a non-blank text; false (and nothing changes) for a blank one.
     bool AddToPlayedList(const QString& text);
 
@@ -48,4 +55,5 @@ Q_SIGNALS:
 
 private:
     QStringList entries_;
+    int logged_ = 0;
 };

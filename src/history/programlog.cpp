@@ -43,6 +43,10 @@ QStringList ProgramLog::lines(const Block& block) {
     return out;
 }
 
+QByteArray ProgramLog::bytes(const Block& block) {
+    return TextLines::join(lines(block));
+}
+
 bool ProgramLog::append(const QString& folder, const QDate& day, const Block& block, QString* path,
                         QString* error) {
     const QString file = QDir(folder).filePath(fileName(day));
@@ -59,5 +63,5 @@ bool ProgramLog::append(const QString& folder, const QDate& day, const Block& bl
             *error = QStringLiteral("The folder does not exist.");
         return false;
     }
-    return AtomicFile::append(file, TextLines::join(lines(block)), error);
+    return AtomicFile::append(file, bytes(block), error);
 }

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ public:
 
     // The block's lines, without line ends.
     static QStringList lines(const Block& block);
+    // The block as the file receives it.
+    static QByteArray bytes(const Block& block);
 
     // Appends the block to the file of `day` in `folder` (created when missing), flushed to disk.
     // The folder is never created: a missing one is usually a disconnected drive, and a log

@@ -21,6 +21,29 @@ QString oneLine(QString text) {
 
 const QString SessionJournal::fileName = QStringLiteral("temp.txt");
 
+namespace {
+const QString kLogMark = QStringLiteral("Program log written: ");
+} // namespace
+
+QString SessionJournal::logMarkLine(const LogMark& mark) {
+    return kLogMark + QString::number(mark.sizeAfter) + QLatin1Char(' ') +
+           identityOf(mark.database) + QLatin1Char(' ') + mark.fileName;
+}
+
+std::optional<SessionJournal::LogMark> SessionJournal::parseLogMark(const QString& line) {
+    if (!line.startsWith(kLogMark))
+        return std::nullopt;
+    const QStringList parts = line.mid(kLogMark.size()).split(QLatin1Char(' '));
+    bool number = false;
+    LogMark mark;
+    mark.sizeAfter = parts.value(0).toLongLong(&number);
+    if (parts.size() != 3 || !number)
+        return std::nullopt;
+    mark.database = databaseIndexOf(parts[1]);
+    mark.fileName = parts[2];
+    return mark;
+}
+
 SessionJournal::SessionJournal(QString programFolder) : folder_(std::move(programFolder)) {}
 
 QString SessionJournal::path() const {

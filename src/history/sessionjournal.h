@@ -21,13 +21,29 @@ struct JournalContents {
 // "temp.txt" in the program folder: the running evening, one line at a time, so that a run
 // that ends without the shutdown (crash, kill, power cut, the device-failure exit) can be rebuilt
 // at the next start. Lines 1 to 3 are the Programmer, the database identity and the program start
-// time; every further line is a dance that started or a "Programmer: " line. Windows-1252, CR LF.
+// time; every further line is a dance that started, a "Programmer: " line, or a log mark: the
+// lines before it went into a program log (an exit that kept the journal wrote the log, and the
+// restored run must not log them again). Windows-1252, CR LF.
 //
 // Every write is complete on disk when it returns: appends are opened, written, flushed, synced
 // and closed one line at a time; whole rewrites replace the file atomically.
 class SessionJournal {
 public:
     static const QString fileName;
+
+    // The log mark names the log file, its database and the size the file reaches with the
+    // block. It is written before the block: a log whose size falls short of it was never
+    // written (the program died in between), and the mark counts for nothing.
+    struct LogMark {
+        DatabaseIndex database = Database1;
+        QString fileName;
+        qint64 sizeAfter = 0;
+        bool operator==(const LogMark&) const = default;
+    };
+    // Begins with "Program" as the log's own lines do, so no reader takes it for a dance, and
+    // not with "Programmer", so a replay does not take it for a change of Programmer.
+    static QString logMarkLine(const LogMark& mark);
+    static std::optional<LogMark> parseLogMark(const QString& line);
 
     explicit SessionJournal(QString programFolder);
 

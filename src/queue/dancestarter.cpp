@@ -157,6 +157,12 @@ bool DanceStarter::deviceTest() {
     return false;
 }
 
+double DanceStarter::startingSpeed(double storedFactor) {
+    if (storedFactor == 0 || !std::isfinite(storedFactor) || storedFactor <= 0.8)
+        return 1.0;
+    return storedFactor > 1.2 ? 1.2 : storedFactor;
+}
+
 QString DanceStarter::danceInfoLine(const DanceRecord& dance) const {
     const Settings& s = context_.settings;
     return s.forOpenDatabase(s.showCountryWhilePlaying) ? dance.country : dance.choreographer;
@@ -188,15 +194,10 @@ void DanceStarter::applyTempo(DanceRecord& dance, bool sameFile) {
         tempoVolume_.applyTempoSlider(controls_.tempoSlider());
         return;
     }
-    double factor = dance.speedFactor;
-    if (factor == 0 || !std::isfinite(factor)) {
-        factor = 1.0;
-    } else if (factor <= 0.8) {
-        factor = 1.0;
+    const double stored = dance.speedFactor;
+    const double factor = startingSpeed(stored);
+    if (stored != 0 && std::isfinite(stored) && stored <= 0.8)
         context_.notice.smallMsgBoxOn(speedTooSlowNotice, true);
-    } else if (factor > 1.2) {
-        factor = 1.2;
-    }
     dance.speedFactor = factor;
     tempoVolume_.applyTempoSlider(static_cast<int>(std::nearbyint(500.0 * (factor - 1.0))));
     controls_.setSpeedDisplay(TempoVolumeControls::speedText(100.0 * (factor - 1.0)));

@@ -40,6 +40,10 @@ public:
 
     QString danceInfoLine(const DanceRecord& dance) const;
 
+    // The speed factor a dance starts with for a stored one: 0 (or nonsense) and anything at or
+    // below 0.8 play at 1.0, anything above 1.2 at 1.2.
+    static double startingSpeed(double storedFactor);
+
     static QString missingFileMessage(const QString& path);
     static QString invalidDurationNotice(const QString& path);
     static const QString terminateQuestion;

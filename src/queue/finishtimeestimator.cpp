@@ -1,6 +1,7 @@
 #include "queue/finishtimeestimator.h"
 
 #include "audio/bassplayer.h"
+#include "audio/playerrules.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
 #include "core/settings.h"
@@ -10,11 +11,22 @@
 #include "queue/playercontrolsmodel.h"
 #include "queue/programqueue.h"
 #include "queue/sequencerhost.h"
+#include "queue/tempovolumecontrols.h"
 #include "queue/timedisplaymodel.h"
 
 #include <cmath>
 
 const QString FinishTimeEstimator::rowTipPrefix = QStringLiteral(" Dance ends at: ");
+
+namespace {
+
+// How many times faster than written the player plays a speed factor: the player's own rule,
+// so that the estimates end when the music does.
+double playbackRate(double factor) {
+    return PlayerRules::playbackSpeed(PlayerRules::tempoPercent(factor));
+}
+
+} // namespace
 
 FinishTimeEstimator::FinishTimeEstimator(PlaybackContext& context,
                                          const PlayerControlsModel& controls,
@@ -31,7 +43,8 @@ double FinishTimeEstimator::danceSeconds(const QString& text) const {
         dance.speedFactor = 1.0;
     if (dance.durationSeconds == 0 || !std::isfinite(dance.speedFactor))
         return 0;
-    return dance.durationSeconds / (dance.speedFactor * dance.speedFactor);
+    // At the speed the dance will start with, corrections included.
+    return dance.durationSeconds / playbackRate(DanceStarter::startingSpeed(dance.speedFactor));
 }
 
 double FinishTimeEstimator::queueEntrySeconds(const QString& text) const {
@@ -44,10 +57,11 @@ double FinishTimeEstimator::restOfLoadedDance() const {
     const bassplayer& player = context_.player;
     const double duration = player.dance_duration();
     const double position = player.dance_position();
-    const double speed = player.get_dance_speed();
-    if (duration < 0 || position < 0 || speed == 0)
+    if (duration < 0 || position < 0)
         return 0;
-    return (duration - position) / (speed * speed);
+    // The dance loaded plays at the tempo slider, whatever its stored speed.
+    return (duration - position) /
+           playbackRate(TempoVolumeControls::tempoFactor(controls_.tempoSlider()));
 }
 
 double FinishTimeEstimator::remainingSeconds() const {
@@ -114,10 +128,7 @@ QString FinishTimeEstimator::rowEndTooltip(int row) const {
             ahead = std::nearbyint(ahead + pause);
         }
     }
-    const bassplayer& player = context_.player;
-    const double duration = player.dance_duration();
-    const double position = player.dance_position();
-    const double loaded = duration >= 0 && position >= 0 ? duration - position : 0;
+    const double loaded = restOfLoadedDance();
     const QDateTime ends =
         context_.clock.now().addSecs(static_cast<qint64>(std::llround(loaded + ahead)));
     return rowTipPrefix + context_.longTime(ends.time()) + QLatin1Char(' ');

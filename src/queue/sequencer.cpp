@@ -89,6 +89,15 @@ Sequencer::State Sequencer::state() const {
     return State::Idle;
 }
 
+bool Sequencer::snippetAllowed() const {
+    if (pauseTimer_.enabled() || delayTimer_.enabled() || teaserPlay_.enabled() ||
+        teaserHoldOff_.enabled())
+        return false;
+    const State now = state();
+    return (now == State::Idle || now == State::Stopped) &&
+           context_.player.is_playing() != bassplayer::Playing;
+}
+
 void Sequencer::guarded(const char* operation, const std::function<void()>& body) {
     if (terminated_)
         return;
@@ -183,6 +192,7 @@ bool Sequencer::startsAsStop(const QString& text) const {
 void Sequencer::setNowPlaying(const QString& text) {
     if (text == nowPlaying_.text())
         return;
+    nowPlayingUnrecorded_ = false;
     QString shown = text;
     if (text.startsWith(QueueTexts::showPrefix)) {
         shown = text.mid(QueueTexts::showPrefix.size()) + showMessageEnding;
@@ -206,12 +216,21 @@ void Sequencer::resume() {
     pausedTick_.setEnabled(false);
 }
 
+void Sequencer::returnFocus() {
+    if (focusHeld_ == 0)
+        context_.host.focusSearchBox();
+}
+
 void Sequencer::Play(bool returnFocus) {
+    if (!returnFocus)
+        ++focusHeld_;
     guarded("Play", [&] {
         context_.host.RefreshDanceHallDisplay();
         if (!context_.queue.row(0).isBlank() || !nowPlaying_.text().isEmpty())
             PlayCommand(returnFocus);
     });
+    if (!returnFocus)
+        --focusHeld_;
 }
 
 void Sequencer::PlayCommand(bool returnFocus) {
@@ -219,15 +238,10 @@ void Sequencer::PlayCommand(bool returnFocus) {
         ProgramQueue& queue = context_.queue;
         SequencerHost& host = context_.host;
         nowPlayingSpecial_ = false;
-        // Play during the countdown starts the queued-up entry now; a dance counts as played
-        // like any start, dates and marks included.
-        if (pauseTimer_.enabled()) {
-            const QString queued = nowPlaying_.text();
-            if (findDance(queued) >= 0)
-                recordStart(queued, true);
-            else
-                addToPlayedList(queued);
-        }
+        // Play during the countdown starts the queued-up entry now. It is recorded below, once
+        // it has really started: a special entry or a refused start never reaches the log.
+        if (pauseTimer_.enabled() && findDance(nowPlaying_.text()) >= 0)
+            noteStarted(nowPlaying_.text());
 
         const QString& first = queue.row(0).text;
         if (!firstEntryRuleLifted_ && (playedEarlier_.rowBlank(0) || playedEarlier_.rowBlank(1)) &&
@@ -259,6 +273,7 @@ void Sequencer::PlayCommand(bool returnFocus) {
             const int index = findDance(text);
             const bool cdTrack = text.startsWith(DanceStarter::cdTrackPrefix.trimmed());
             if (cdTrack || index >= 0) {
+                const int startsBefore = starts_;
                 DanceStarter::Outcome outcome = DanceStarter::Outcome::Started;
                 try {
                     outcome = startDance(cdTrack ? -1 : index);
@@ -269,6 +284,8 @@ void Sequencer::PlayCommand(bool returnFocus) {
                 }
                 if (outcome == DanceStarter::Outcome::Terminated)
                     return;
+                if (starts_ > startsBefore && nowPlayingUnrecorded_)
+                    recordStart(text, true);
                 if (!cdTrack)
                     host.followTabStops(index);
             }
@@ -283,7 +300,7 @@ void Sequencer::PlayCommand(bool returnFocus) {
             host.RefreshDanceHallDisplay();
         host.ShowProgramProfile();
         if (returnFocus)
-            host.focusSearchBox();
+            this->returnFocus();
         pauseTimer_.setIntervalSeconds(controls_.pauseSeconds());
         if (queue.row(0).text == nowPlaying_.text() && times_.totalText() == controls_.pauseText())
             queue.move_up_queue(0);
@@ -291,11 +308,15 @@ void Sequencer::PlayCommand(bool returnFocus) {
 }
 
 void Sequencer::Stop(bool returnFocus) {
+    if (!returnFocus)
+        ++focusHeld_;
     guarded("Stop", [&] {
         StopCommand();
         if (returnFocus)
-            context_.host.focusSearchBox();
+            this->returnFocus();
     });
+    if (!returnFocus)
+        --focusHeld_;
 }
 
 void Sequencer::StopCommand() {
@@ -309,11 +330,12 @@ void Sequencer::StopCommand() {
         if (nowPlaying_.text() == QueueTexts::stop)
             setNowPlaying(context_.queue.row(1).text);
         pauseTimer_.setEnabled(false);
-        // Only an entry that was queued up and never started counts as played here; the dance
-        // that has just ended was recorded when it started.
+        // An entry stopped in its countdown joins the started list, so that Prev finds it, but
+        // it is recorded only when Play really starts it.
         if (player.is_playing() != bassplayer::Playing && nowPlaying_.queuingUp()) {
-            recordStart(nowPlaying_.text(), true);
-            context_.host.focusSearchBox();
+            noteStarted(nowPlaying_.text());
+            nowPlayingUnrecorded_ = true;
+            returnFocus();
         }
         teaserPlay_.setEnabled(false);
         teaserHoldOff_.setEnabled(false);
@@ -350,7 +372,7 @@ void Sequencer::Pause() {
             endCheck_.setEnabled(false);
             pausedTick_.setEnabled(true);
         }
-        context_.host.focusSearchBox();
+        returnFocus();
     });
 }
 
@@ -401,7 +423,7 @@ void Sequencer::Next() {
                 Play();
             }
         }
-        host.focusSearchBox();
+        returnFocus();
         host.checkDisplayNotHidden();
     });
 }
@@ -419,7 +441,7 @@ void Sequencer::Prev() {
         nowPlaying_.setShowMessage(QString());
         controls_.setPauseEnabled(true);
         if (started_.isEmpty()) {
-            context_.host.focusSearchBox();
+            returnFocus();
             return;
         }
         bool dropLast = nowPlayingSpecial_;
@@ -471,7 +493,7 @@ void Sequencer::PlayAfterDelay() {
         progressTick_.setEnabled(true);
         times_.setElapsedText(controls_.pauseText());
         times_.setTotalText(controls_.pauseText());
-        context_.host.focusSearchBox();
+        returnFocus();
     });
 }
 
@@ -509,12 +531,20 @@ void Sequencer::dropOnNowPlaying(const QString& text) {
         nowPlaying_.setShowMessage(QString());
         StopCommand();
         setNowPlaying(text);
+        // The drop records the dance itself, once Play has really started it: Play may refuse
+        // (a stop at the head of the queue before anything was played) or the file may fail.
+        nowPlayingUnrecorded_ = false;
+        const int startsBefore = starts_;
         Play();
         if (terminated_)
             return;
-        recordStart(context_.database[index].displayName, true);
+        if (starts_ > startsBefore) {
+            const QString& name = context_.database[index].displayName;
+            noteStarted(name);
+            recordStart(name, true);
+        }
         progressTick_.setEnabled(true);
-        context_.host.focusSearchBox();
+        returnFocus();
     });
 }
 

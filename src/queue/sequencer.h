@@ -62,6 +62,10 @@ public:
     bool SequencingActive() const { return sequencingActive_; }
     const QStringList& StartedList() const { return started_; }
     bool haltedAfterProblem() const { return starter_.haltedAfterProblem(); }
+    // Whether the Selector may play a snippet now: only while nothing plays and nothing is about
+    // to start by itself (the pause before a queued-up entry, a delayed start, a teaser), since
+    // the snippet's release stops the player and reloads the dance that was there before.
+    bool snippetAllowed() const;
 
     // --- start-up and database ---
     // The end check runs from start-up on.
@@ -70,7 +74,8 @@ public:
     void databaseOpened();
 
     // --- commands ---
-    // Play from the main window (returnFocus) or from another window or Part.
+    // Play from the main window (returnFocus) or from another window or Part; without
+    // returnFocus nothing the command does moves the keyboard focus (the display's own keys).
     void Play(bool returnFocus = true);
     void PlayCommand(bool returnFocus = true);
     void PlayAfterDelay();
@@ -98,9 +103,14 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    // What a recorded start leaves behind: started list, played list, journal, dates, marks.
+    // What a dance that has really started leaves behind: played list, journal, dates, marks.
+    // Only dances of the open database and CD tracks are recorded; nothing else ever played.
     void recordStart(const QString& text, bool countForHistograms);
     void addToPlayedList(const QString& text);
+    // The started list (the memory of Prev), which also keeps entries that did not play.
+    void noteStarted(const QString& text);
+    // The focus goes back to the search box unless the command runs for the display's keys.
+    void returnFocus();
     void applyDatesAndMarks(int index);
     void setNowPlaying(const QString& text);
     void notInDatabaseNotice();
@@ -154,6 +164,12 @@ private:
     bool nowPlayingSpecial_ = false;
     bool firstEntryRuleLifted_ = false;
     bool terminated_ = false;
+    // Dances (and CD tracks) the player was told to play and that opened: a start that happened.
+    int starts_ = 0;
+    // Now Playing holds an entry that came up from the queue and has not started yet; its first
+    // start records it, a later restart of the same entry does not.
+    bool nowPlayingUnrecorded_ = false;
+    int focusHeld_ = 0;
     int lastStartedIndex_ = -1;
     int depth_ = 0;
     struct DeferredTimer {

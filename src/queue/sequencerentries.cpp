@@ -46,6 +46,7 @@ void Sequencer::endCheck() {
             const bool queuingBefore = nowPlaying_.queuingUp();
             const QString& first = queue.row(0).text;
             setNowPlaying(first);
+            nowPlayingUnrecorded_ = true;
             const int index = findDance(first);
             nowPlaying_.setInfoLine(index >= 0 ? starter_.danceInfoLine(context_.database[index])
                                                : QString());
@@ -82,6 +83,9 @@ DanceStarter::Outcome Sequencer::startDance(int index) {
                                   &delayTimer_, &teaserPlay_, &teaserHoldOff_})
             t->setEnabled(false);
     } else if (outcome == DanceStarter::Outcome::Started) {
+        // A file that would not open although others do has not started.
+        if (!starter_.haltedAfterProblem())
+            ++starts_;
         sequencingActive_ = true;
         if (!context_.host.restoringRun())
             context_.queue.requestStateSave();
@@ -94,6 +98,7 @@ void Sequencer::StartNextEntry() {
         ProgramQueue& queue = context_.queue;
         SequencerHost& host = context_.host;
         stopFlag_ = false;
+        const int startsBefore = starts_;
         QString text;
         try {
             if (startsAsStop(queue.row(0).text)) {
@@ -118,6 +123,7 @@ void Sequencer::StartNextEntry() {
                 }
             }
             setNowPlaying(queue.row(0).text);
+            nowPlayingUnrecorded_ = true;
             text = nowPlaying_.text();
             int index = -1;
             bool start = false;
@@ -148,7 +154,11 @@ void Sequencer::StartNextEntry() {
             skipAfterError(text.isEmpty() ? queue.row(0).text : text);
             return;
         }
-        if (!text.trimmed().isEmpty())
+        noteStarted(text);
+        // A dance whose start failed (a missing file, an entry of the other database, a special
+        // entry) is not recorded; a restored run records its dances whatever their files do now,
+        // since its journal says that they played.
+        if (starts_ > startsBefore || (host.restoringRun() && findDance(text) >= 0))
             recordStart(text, false);
         queue.move_up_queue(0);
         host.ShowProgramProfile();
@@ -160,20 +170,24 @@ void Sequencer::StartNextEntry() {
     });
 }
 
+void Sequencer::noteStarted(const QString& text) {
+    if (!text.trimmed().isEmpty() && !QueueTexts::isPlayingShowMessage(text))
+        started_.append(text);
+}
+
 void Sequencer::recordStart(const QString& text, bool countForHistograms) {
-    if (text.trimmed().isEmpty())
-        return;
+    nowPlayingUnrecorded_ = false;
     // What a start records never stops the start itself.
     try {
-        if (!QueueTexts::isPlayingShowMessage(text))
-            started_.append(text);
-        addToPlayedList(text);
         const int index = findDance(text);
+        // A CD track is played music too: the journal keeps it, so that a restored run and its
+        // log still list it.
+        const bool cdTrack = text.startsWith(DanceStarter::cdTrackPrefix, Qt::CaseInsensitive);
+        if (index < 0 && !cdTrack)
+            return;
+        addToPlayedList(text);
         if (index < 0) {
-            // A CD track is played music too: the journal keeps it, so that a restored run
-            // and its log still list it.
-            if (text.startsWith(DanceStarter::cdTrackPrefix, Qt::CaseInsensitive))
-                context_.recorder.appendJournalLine(text);
+            context_.recorder.appendJournalLine(text);
             return;
         }
         if (countForHistograms)

@@ -16,13 +16,19 @@ PlayerControlsMenu::PlayerControlsMenu(MainWindow& window, Sequencer& sequencer)
     };
     Sequencer* s = &sequencer;
     TempoVolumeControls* tv = &sequencer.tempoVolume();
-    play_ = entry(QStringLiteral("Play"), QStringLiteral("F1"), [s] { s->Play(); });
+    // The keys work in every window of the program. Play and Stop give the focus back to the
+    // search box only when pressed in the main window: on the display for the dancers they leave
+    // it where it is, and the main window stays behind.
+    MainWindow* w = &window;
+    play_ = entry(QStringLiteral("Play"), QStringLiteral("F1"),
+                  [s, w] { s->Play(w->isActiveWindow()); });
     delay_ = entry(QStringLiteral("Play after delay"), QStringLiteral("Shift+F1"),
                    [s] { s->PlayAfterDelay(); });
     delay_->setShortcuts(
         {QKeySequence(QStringLiteral("Shift+F1")), QKeySequence(QStringLiteral("Ctrl+F1"))});
     pause_ = entry(QStringLiteral("Pause"), QStringLiteral("F8"), [s] { s->Pause(); });
-    stop_ = entry(QStringLiteral("Stop"), QStringLiteral("F2"), [s] { s->Stop(); });
+    stop_ = entry(QStringLiteral("Stop"), QStringLiteral("F2"),
+                  [s, w] { s->Stop(w->isActiveWindow()); });
     prev_ = entry(QStringLiteral("Previous Dance"), QStringLiteral("F3"), [s] { s->Prev(); });
     next_ = entry(QStringLiteral("Next Dance"), QStringLiteral("F4"), [s] { s->Next(); });
     entry(QStringLiteral("Reset Tempo"), QStringLiteral("F5"), [tv] { tv->ResetTempo(); });

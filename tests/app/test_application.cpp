@@ -14,6 +14,7 @@
 #include "scriptedprompter.h"
 #include "selector/hoverstrip.h"
 #include "selector/selectormodel.h"
+#include "selector/selectorpanelmodel.h"
 #include "tempfolder.h"
 #include "ui/chooserwindow.h"
 #include "ui/mainwindow.h"
@@ -181,6 +182,77 @@ TEST_F(OpenApplication, EveryControlOfTheProgramsWindowsHasAName) {
     }
     EXPECT_EQ(windows, 2);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+}
+
+// An evening of two dances whose files are gone, so that the sequencer's pause between them
+// runs on the virtual clock, and a third dance in the Selector.
+class EveningApplication : public OpenApplication {
+protected:
+    void SetUp() override {
+        dir.write("dance_data_int.txt",
+                  "\"a.mp3\",\"/music\",1,0,120,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,"
+                  "#1900-01-01#,0,0,\"\",\"Hasapiko\"\r\n"
+                  "\"z.mp3\",\"/music\",1,0,120,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,"
+                  "#1900-01-01#,0,0,\"\",\"Zorba\"\r\n");
+        OpenApplication::SetUp();
+        ASSERT_EQ(app.database().count(), 2);
+        for (int row = 0; row < 2; ++row) {
+            QueueEntry entry;
+            entry.text = QStringLiteral("Hasapiko");
+            app.queue().InsertQueueEntry(row, entry);
+        }
+    }
+    int selectorRowOf(const QString& name) {
+        for (int row = 0; row < 23; ++row) {
+            if (app.selector().row(row).caption == name)
+                return row;
+        }
+        return -1;
+    }
+};
+
+// A snippet released during the pause between dances would stop the dance the sequencer starts
+// meanwhile: none plays then.
+TEST_F(EveningApplication, NoSnippetDuringThePauseBetweenDances) {
+    const int zorba = selectorRowOf(QStringLiteral("Zorba"));
+    ASSERT_GE(zorba, 0);
+    app.sequencer()->Play();
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_EQ(app.sequencer()->state(), Sequencer::State::QueuingUp);
+    const QString loaded = app.player()->get_file_name();
+
+    app.selectorPanel().boxPressed(zorba, SelectorPanelModel::Button::Right);
+    EXPECT_EQ(app.player()->get_file_name(), loaded) << "the snippet was loaded";
+    app.selectorPanel().boxReleased(SelectorPanelModel::Button::Right);
+
+    app.sequencer()->Stop(); // nothing starts by itself now: a snippet may play
+    app.selectorPanel().boxPressed(zorba, SelectorPanelModel::Button::Right);
+    EXPECT_TRUE(app.player()->get_file_name().endsWith(QStringLiteral("z.mp3")));
+    app.selectorPanel().boxReleased(SelectorPanelModel::Button::Right);
+}
+
+// Play and Stop pressed on the display leave the display in front with the keyboard.
+TEST_F(EveningApplication, PlayAndStopOnTheDisplayLeaveTheFocusThere) {
+    menuEntry(&app.mainWindow(), QStringLiteral("Dance Program on 2nd Monitor"))->trigger();
+    QWidget* display = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("HallDisplayWindow") && top->isVisible())
+            display = top;
+    }
+    ASSERT_NE(display, nullptr);
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2}) {
+        display->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), display);
+        QTest::keyClick(display, key);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), display)
+            << "F" << key - Qt::Key_F1 + 1 << " "
+            << (QApplication::activeWindow()
+                    ? QApplication::activeWindow()->metaObject()->className()
+                    : "none");
+    }
+    EXPECT_EQ(app.sequencer()->state(), Sequencer::State::Stopped) << "both keys were carried out";
 }
 
 TEST(Application, ThroughTheChooserToAnOpenDatabaseAndOut) {

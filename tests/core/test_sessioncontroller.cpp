@@ -283,8 +283,9 @@ TEST(SessionController, ShutdownRemovesRecoveryFilesUnlessKept) {
         s.controller.ShutDown();
         for (const char* f : {"temp.txt", "queue.txt", "holder.txt", "mon2.txt"})
             EXPECT_EQ(dir.exists(f), keep) << f;
-        // A kept evening is logged once, by the run that restores it.
-        EXPECT_EQ(s.host.logsWritten, keep ? 0 : 1);
+        // A kept evening is logged at this exit too; the run that restores it logs only what it
+        // plays itself.
+        EXPECT_EQ(s.host.logsWritten, 1);
         EXPECT_EQ(s.host.caption, QStringLiteral("DunmoPlayer"));
         // The database was saved with what the evening changed.
         expectPlayedTonight(firstRecordOnDisk(dir, "dance_data_int.txt"));

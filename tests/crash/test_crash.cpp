@@ -1,134 +1,53 @@
 // Whatever ends the program, the next start brings the evening back: the whole program runs in
 // a child process on a temporary program folder, is killed with SIGKILL at chosen moments of an
-// evening, is started again, and exits normally; the day's log then holds every dance played and
-// the recovery files are gone.
+// evening (also while it restores one, and after it ended through the device-failure question),
+// is started again, and exits normally; the day's log then holds the evening once, every dance
+// in the order played, and the recovery files are gone.
 
 #include "app/application.h"
 #include "core/prompter.h"
 #include "core/sessioncontroller.h"
-#include "core/settingsformat.h"
-#include "core/textlines.h"
+#include "crashevening.h"
 #include "history/historyrecorder.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
-#include "tempfolder.h"
 
-#include <QDataStream>
-#include <QDir>
-#include <QProcess>
-#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kSampleRate = 22050;
+using crash::writeEvening;
 
-// A mono 16-bit WAV file of a tone.
-QByteArray toneWav(double seconds, double frequency) {
-    const int frames = int(seconds * kSampleRate);
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + frames * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(kSampleRate)
-        << quint32(kSampleRate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(frames * 2);
-    for (int i = 0; i < frames; ++i)
-        out << qint16(8000 * std::sin(2 * M_PI * frequency * i / kSampleRate));
-    return data;
+const QString kChild = QStringLiteral(DUNMO_CRASH_CHILD);
+const QString kModules = QStringLiteral(DUNMO_MODULE_DIR);
+
+// Runs the evening until the child reports `killAt`, then kills it.
+void playAndKill(const TempFolder& dir, const QString& action, const QString& killAt) {
+    crash::ChildPlan plan;
+    plan.action = action;
+    plan.killAtLine = killAt;
+    const crash::ChildRun run = crash::playEvening(kChild, kModules, dir, plan);
+    EXPECT_TRUE(run.reachedLine) << "never saw \"" << killAt.toStdString() << "\" in "
+                                 << run.seen.join(" / ").toStdString();
 }
 
-const QStringList kDances = {"A", "B", "C", "D", "X"};
-
-void writeEvening(const TempFolder& dir) {
-    QDir(dir.path()).mkpath(QStringLiteral("music"));
-    QDir(dir.path()).mkpath(QStringLiteral("logs"));
-    QStringList records;
-    for (int i = 0; i < kDances.size(); ++i) {
-        const QString file = kDances[i].toLower() + QStringLiteral(".wav");
-        // Long enough that a kill aimed at a dance or a pause lands in it on a busy machine.
-        dir.write(QStringLiteral("music/") + file, toneWav(4.0, 330 + 55 * i));
-        records << QStringLiteral("\"%1\",\"%2\",1,0,4,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,"
-                                  "#1900-01-01#,0,0,\"\",\"%3\"")
-                       .arg(file, dir.file(QStringLiteral("music")), kDances[i]);
-    }
-    dir.write(QStringLiteral("dance_data_int.txt"), TextLines::join(records));
-
-    Settings s;
-    s.headerLine = QStringLiteral("Dunmo settings");
-    s.databaseNicknames = {QStringLiteral("International"), QString()};
-    s.programmerNames[0] = QStringLiteral("Mia");
-    s.programmerNames[1] = QStringLiteral("Sam");
-    s.screenSaverMode = QStringLiteral("OFF");
-    s.pauseSeconds = {QStringLiteral("3"), QStringLiteral("3")};
-    s.playedLogFolder = {dir.file(QStringLiteral("logs")), dir.file(QStringLiteral("logs"))};
-    dir.write(QStringLiteral("dunmo_player.ini"),
-              TextLines::join(SettingsFormat::format(s, false)));
+crash::Restored restoreAndExit(const TempFolder& dir, const QByteArray& inChildKill = {}) {
+    return crash::restoreAndExit(kChild, kModules, dir, inChildKill);
 }
 
-QStringList childArguments(const QString& mode, const TempFolder& dir) {
-    return {mode, dir.path(), QStringLiteral(DUNMO_MODULE_DIR)};
-}
-
-// Runs the evening until the child reports `killAt`, then kills it. The lines seen come back.
-QStringList playAndKill(const TempFolder& dir, const QString& action, const QString& killAt) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(DUNMO_CRASH_CHILD), childArguments("play", dir) << action);
-    EXPECT_TRUE(child.waitForStarted(10000));
-    QStringList seen;
-    QByteArray pending;
-    bool reached = false;
-    while (!reached && child.state() != QProcess::NotRunning && child.waitForReadyRead(60000)) {
-        pending += child.readAllStandardOutput();
-        qsizetype nl;
-        while (!reached && (nl = pending.indexOf('\n')) >= 0) {
-            seen << QString::fromUtf8(pending.left(nl));
-            pending.remove(0, nl + 1);
-            reached = seen.last() == killAt;
-        }
-    }
-    child.kill(); // SIGKILL: nothing of the program's own shutdown runs
-    child.waitForFinished(10000);
-    EXPECT_TRUE(reached) << "never saw \"" << killAt.toStdString() << "\" in "
-                         << seen.join(" / ").toStdString();
-    return seen;
-}
-
-struct Restored {
-    QMap<QString, QString> lines;
-    int exitCode = -1;
-};
-
-Restored restoreAndExit(const TempFolder& dir) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(DUNMO_CRASH_CHILD), childArguments("restore", dir));
-    EXPECT_TRUE(child.waitForFinished(120000));
-    Restored r;
-    r.exitCode = child.exitCode();
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        const QString text = QString::fromUtf8(line);
-        const qsizetype space = text.indexOf(u' ');
-        if (space > 0)
-            r.lines.insert(text.left(space), text.mid(space + 1));
-    }
-    return r;
-}
-
-QString allLogs(const TempFolder& dir) {
-    QString text;
-    QDir logs(dir.file(QStringLiteral("logs")));
-    for (const QString& name : logs.entryList(QDir::Files)) {
-        QStringList lines;
-        TextLines::read(logs.filePath(name), lines);
-        text += lines.join(u'\n');
-    }
-    return text;
+// The restored run exited normally, the log holds its played list as one block and the
+// recovery files are gone.
+void expectLoggedOnce(const TempFolder& dir, const crash::Restored& r, const QString& played) {
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.lines.value("played"), played);
+    EXPECT_EQ(r.lines.value("exited"), "1");
+    const QStringList entries = played.split(u'|');
+    const QList<QStringList> expected =
+        crash::dancesOf(entries).isEmpty() ? QList<QStringList>() : QList<QStringList>{entries};
+    EXPECT_EQ(crash::logBlocks(dir), expected);
+    for (const char* file : {"temp.txt", "queue.txt", "holder.txt"})
+        EXPECT_FALSE(dir.exists(file)) << file;
 }
 
 struct KillPoint {
@@ -152,27 +71,12 @@ TEST_P(CrashRestore, TheNextStartBringsTheEveningBackAndTheLogKeepsEveryDance) {
     playAndKill(dir, k.action, k.killAt);
     ASSERT_EQ(dir.exists("temp.txt"), k.journal);
 
-    const Restored r = restoreAndExit(dir);
-    EXPECT_EQ(r.exitCode, 0);
+    const crash::Restored r = restoreAndExit(dir);
     EXPECT_EQ(r.lines.value("restored"), k.journal ? "1" : "0");
     EXPECT_EQ(r.lines.value("programmer"), k.programmer);
-    EXPECT_EQ(r.lines.value("played"), k.played);
     EXPECT_EQ(r.lines.value("queue"), k.queue);
     EXPECT_EQ(r.lines.value("holder"), k.holder);
-    EXPECT_EQ(r.lines.value("exited"), "1");
-
-    const QString log = allLogs(dir);
-    if (k.journal) {
-        EXPECT_FALSE(log.isEmpty());
-    }
-    for (const QString& dance : QString(k.played).split(u'|')) {
-        if (!dance.startsWith("Programmer: ")) {
-            EXPECT_TRUE(log.contains(dance)) << dance.toStdString() << " missing from the log:\n"
-                                             << log.toStdString();
-        }
-    }
-    for (const char* file : {"temp.txt", "queue.txt", "holder.txt"})
-        EXPECT_FALSE(dir.exists(file)) << file;
+    expectLoggedOnce(dir, r, k.played);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,6 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
                       KillPoint{"AfterAProgrammerChange", "programmer", "done programmer", "Sam",
                                 "Programmer: Mia|A|B|Programmer: Sam", "C|D", "X"}),
     [](const ::testing::TestParamInfo<KillPoint>& info) { return std::string(info.param.name); });
+
+// A kill while the next start replays the evening, or while it rewrites the journal, leaves the
+// evening to the start after it.
+TEST(CrashRestore, AKillDuringTheRestoreLosesNothing) {
+    for (const char* kill : {"replay:2", "fsync:1:before", "fsync:1:after"}) {
+        TempFolder dir;
+        writeEvening(dir);
+        playAndKill(dir, "none", "state Playing 3");
+        const crash::Restored killed = restoreAndExit(dir, kill);
+        EXPECT_EQ(killed.exitCode, -1) << kill << ": the restore was not killed";
+        ASSERT_TRUE(dir.exists("temp.txt")) << kill;
+        const crash::Restored r = restoreAndExit(dir);
+        EXPECT_EQ(r.lines.value("restored"), "1") << kill;
+        EXPECT_EQ(r.lines.value("queue"), "D") << kill;
+        expectLoggedOnce(dir, r, "Programmer: Mia|A|B|C");
+    }
+}
+
+// The device-failure question answered "quit" ends the program keeping the recovery files; the
+// evening is logged at that exit, and the start that restores it does not log it again.
+TEST(CrashRestore, ADeviceFailureExitIsLoggedThenAndNotAgainByTheRestore) {
+    TempFolder dir;
+    writeEvening(dir);
+    crash::ChildPlan plan;
+    plan.action = QStringLiteral("devicefail");
+    const crash::ChildRun ended = crash::playEvening(kChild, kModules, dir, plan);
+    ASSERT_TRUE(ended.endedByItself) << ended.seen.join(" / ").toStdString();
+    EXPECT_EQ(ended.exitCode, 0);
+    EXPECT_TRUE(ended.seen.contains("terminated")) << ended.seen.join(" / ").toStdString();
+    ASSERT_TRUE(dir.exists("temp.txt"));
+    const QList<QStringList> atExit = crash::logBlocks(dir);
+    EXPECT_EQ(atExit, QList<QStringList>({{"Programmer: Mia", "A", "B"}}));
+
+    crash::writeMusic(dir, {}); // the speaker is back
+    const crash::Restored r = restoreAndExit(dir);
+    EXPECT_EQ(r.lines.value("restored"), "1");
+    EXPECT_EQ(r.lines.value("queue"), "C|D");
+    expectLoggedOnce(dir, r, "Programmer: Mia|A|B");
+}
 
 } // namespace
 

@@ -15,9 +15,12 @@
 // is not on disk by then is gone.
 class ProgramRun {
 public:
-    ProgramRun(const QString& programFolder, VirtualClock& clock)
-        : recorder(programFolder, clock, prompter, notice,
-                   {[this] { return programmer; }, [this] { return database; }}) {}
+    ProgramRun(const QString& programFolder, VirtualClock& clock,
+               PerDatabase<QString> logFolders = {})
+        : logFolders(std::move(logFolders)),
+          recorder(programFolder, clock, prompter, notice,
+                   {[this] { return programmer; }, [this] { return database; },
+                    [this] { return this->logFolders; }}) {}
 
     // The Programmer chosen in the chooser at start-up.
     void choose(const QString& name, DatabaseIndex db = Database1) {
@@ -59,6 +62,7 @@ public:
         return recorder.anyDancePlayed() && recorder.WriteProgramLog(logFolders, finish);
     }
 
+    PerDatabase<QString> logFolders; // the settings' program-log folders
     QString programmer;
     DatabaseIndex database = Database1;
     int started = 0;
@@ -66,6 +70,23 @@ public:
     RecordingNoticeBoard notice;
     HistoryRecorder recorder;
 };
+
+// The blocks of a day's log, each as the lines between "Program database: " and the empty line.
+inline QList<QStringList> logBlocks(const QByteArray& log) {
+    QList<QStringList> blocks;
+    bool inside = false;
+    for (const QString& line : QString::fromLatin1(log).split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QStringLiteral("Program database: "))) {
+            blocks.append(QStringList());
+            inside = true;
+        } else if (line.isEmpty()) {
+            inside = false;
+        } else if (inside) {
+            blocks.last().append(line);
+        }
+    }
+    return blocks;
+}
 
 class EveningTest : public ::testing::Test {
 protected:
@@ -76,7 +97,7 @@ protected:
     }
 
     std::unique_ptr<ProgramRun> newRun() {
-        return std::make_unique<ProgramRun>(folder.path(), clock);
+        return std::make_unique<ProgramRun>(folder.path(), clock, logFolders);
     }
     QByteArray journal() const { return folder.read("temp.txt"); }
     QByteArray log(const QString& name, int db = Database1) const {

@@ -32,4 +32,29 @@ TEST(PlayedListTest, EditingStopsAtTheCapacityButPlayedDancesAreAlwaysKept) {
     EXPECT_EQ(list.entries().last(), QStringLiteral("The last waltz"));
 }
 
+// Edits in front of the logged mark move it with its entries; edits behind it leave it alone.
+TEST(PlayedListTest, TheLoggedMarkStaysWithTheEntriesItCovers) {
+    const struct {
+        const char* edit;
+        void (*apply)(PlayedList&);
+        QStringList unlogged;
+    } cases[] = {
+        {"none", [](PlayedList&) {}, {"C"}},
+        {"remove a logged entry", [](PlayedList& l) { l.removeEntry(0); }, {"C"}},
+        {"insert among the logged", [](PlayedList& l) { l.insertEmptyAfter(-1); }, {"C"}},
+        {"insert after the last logged", [](PlayedList& l) { l.insertEmptyAfter(1); }, {"", "C"}},
+        {"remove an unlogged entry", [](PlayedList& l) { l.removeEntry(2); }, {}},
+        {"clear", [](PlayedList& l) { l.clear(); }, {}},
+    };
+    for (const auto& c : cases) {
+        PlayedList list;
+        list.AddToPlayedList(QStringLiteral("A"));
+        list.AddToPlayedList(QStringLiteral("B"));
+        list.markLogged();
+        list.AddToPlayedList(QStringLiteral("C"));
+        c.apply(list);
+        EXPECT_EQ(list.unloggedEntries(), c.unlogged) << c.edit;
+    }
+}
+
 } // namespace

@@ -116,6 +116,60 @@ TEST_F(RestoreTest, WithoutAReplayHandlerTheDancesStillReachThePlayedList) {
     EXPECT_EQ(run.recorder.playedList().entries(), crashedPlayedList);
 }
 
+// The device-failure exit keeps the journal and writes the log: a restore of that evening shows
+// every dance again but logs only what it plays itself, also after a kill during the restore.
+TEST_F(RestoreTest, AnEveningLoggedAtAnExitThatKeptTheJournalIsNotLoggedAgain) {
+    const QString day = QStringLiteral("Tuesday_2024_08_06.txt");
+    crashedEvening();
+    {
+        auto run = newRun();
+        ASSERT_TRUE(run->restore());
+        ASSERT_TRUE(run->shutDown(logFolders, QStringLiteral("8:05"))); // the journal stays
+    }
+    const QList<QStringList> atExit = logBlocks(log(day));
+    ASSERT_EQ(atExit, QList<QStringList>({crashedPlayedList}));
+
+    {
+        ProgramRun killed(folder.path(), clock);
+        ASSERT_TRUE(killed.recorder.RestoreFromJournal());
+        killed.recorder.replayJournal({{}, [](const QString&) {}});
+    } // killed while it restores
+
+    auto run = newRun();
+    ASSERT_TRUE(run->restore());
+    EXPECT_EQ(run->recorder.playedList().entries(), crashedPlayedList);
+    EXPECT_FALSE(run->recorder.anyDancePlayed());
+    EXPECT_FALSE(run->shutDown(logFolders));
+    EXPECT_EQ(logBlocks(log(day)), atExit);
+
+    run->start(QStringLiteral("Debka Kurdi"));
+    ASSERT_TRUE(run->shutDown(logFolders));
+    EXPECT_EQ(logBlocks(log(day)),
+              atExit + QList<QStringList>({{"Programmer: Ben", "Debka Kurdi"}}));
+    EXPECT_FALSE(run->shutDown(logFolders)) << "nothing new to log";
+}
+
+// The journal's mark is written before the block: when the block never reached the log (the
+// folder was gone, or the program died between the two), the restore logs the whole evening.
+TEST_F(RestoreTest, AMarkWhoseBlockNeverReachedTheLogCountsForNothing) {
+    crashedEvening();
+    QDir(logFolders[Database1]).removeRecursively();
+    {
+        auto run = newRun();
+        ASSERT_TRUE(run->restore());
+        EXPECT_FALSE(run->shutDown(logFolders));
+    }
+    ASSERT_TRUE(journal().contains("Program log written: "));
+    QDir().mkpath(logFolders[Database1]);
+
+    auto run = newRun();
+    ASSERT_TRUE(run->restore());
+    EXPECT_TRUE(run->recorder.anyDancePlayed());
+    ASSERT_TRUE(run->shutDown(logFolders));
+    EXPECT_EQ(logBlocks(log(QStringLiteral("Tuesday_2024_08_06.txt"))),
+              QList<QStringList>({crashedPlayedList}));
+}
+
 TEST_F(RestoreTest, AfterAChangeOfDatabaseTheRestoreOpensTheDatabaseLastOpen) {
     {
         auto run = newRun();

@@ -359,3 +359,61 @@ TEST_F(Evening, ACdTrackIsListedAndJournaledLikeADance) {
     ASSERT_EQ(history.played.value(0), QStringLiteral("cd track 2"));
     EXPECT_EQ(history.journal, QStringList({"<header>", "cd track 2"}));
 }
+
+// Play and Stop from the display leave the focus where it is, also where the command passes
+// through Next or a countdown on its way.
+TEST_F(Evening, PlayAndStopFromTheDisplayNeverMoveTheFocus) {
+    const struct {
+        const char* name;
+        QStringList queue;
+        const char* queuedUp; // run until this entry is queued up first; empty: act at once
+        bool play;
+    } cases[] = {
+        {"Play to open the evening", {A, B}, "", true},
+        {"Play during a teaching stop's countdown", {A, "STOP", B}, "STOP", true},
+        {"Stop during a dance's countdown", {A, B}, "Bavno Oro", false},
+        {"Stop while a dance plays", {A, B}, "", false},
+    };
+    for (const auto& c : cases) {
+        startSequencer();
+        queueUp(c.queue);
+        const QString queuedUp = QString::fromLatin1(c.queuedUp);
+        if (!queuedUp.isEmpty() || !c.play) {
+            sequencer->Play();
+            ASSERT_TRUE(queuedUp.isEmpty() ||
+                        runUntil([&] { return now().text() == queuedUp && now().queuingUp(); }))
+                << c.name;
+        }
+        const int before = host.focusReturns;
+        if (c.play)
+            sequencer->Play(false);
+        else
+            sequencer->Stop(false);
+        EXPECT_EQ(host.focusReturns, before) << c.name;
+        sequencer->Stop();
+        EXPECT_GT(host.focusReturns, before) << "the main window's Stop does return it";
+    }
+}
+
+// Releasing a snippet stops the player: no snippet while the evening is about to start a dance
+// by itself.
+TEST_F(Evening, ASnippetMayPlayOnlyWhileNothingIsAboutToStart) {
+    EXPECT_TRUE(sequencer->snippetAllowed()) << "before the evening";
+    queueUp({A, B, "TEASER", C});
+    sequencer->Play();
+    EXPECT_FALSE(sequencer->snippetAllowed()) << "while a dance plays";
+    ASSERT_TRUE(runUntil([&] { return now().text() == B && now().queuingUp(); }, 20));
+    EXPECT_FALSE(sequencer->snippetAllowed()) << "in the pause before the next dance";
+    sequencer->Stop();
+    EXPECT_TRUE(sequencer->snippetAllowed()) << "stopped in the countdown";
+    sequencer->PlayAfterDelay();
+    EXPECT_FALSE(sequencer->snippetAllowed()) << "while a delayed start counts down";
+    ASSERT_TRUE(runUntil([&] { return playing(B); }, 10));
+    ASSERT_TRUE(runUntil([&] { return sequencer->state() == State::TeaserSnippet; }, 20));
+    ASSERT_TRUE(runUntil([&] { return sequencer->state() == State::TeaserHoldOff; }, 10));
+    EXPECT_FALSE(sequencer->snippetAllowed()) << "between a teaser and its dance";
+    ASSERT_TRUE(runUntil([&] { return playing(C); }, 5));
+    ASSERT_TRUE(runUntil([&] { return !playing(C); }, 20));
+    run(2);
+    EXPECT_TRUE(sequencer->snippetAllowed()) << "after the last dance";
+}

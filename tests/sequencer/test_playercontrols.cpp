@@ -258,7 +258,47 @@ TEST_F(Controls, FinishTimeAddsEveryQueuedDanceWithItsPause) {
     EXPECT_EQ(times().programFinish(), "7:36"); // 19:36:10
 
     queueUp({A, B, "cd track 3", C});
-    EXPECT_DOUBLE_EQ(sequencer->finishTime().remainingSeconds(), 370 + 185 + 125 + 5);
+    EXPECT_NEAR(sequencer->finishTime().remainingSeconds(), 370 + 185 + 180 / 1.3 + 5, 1e-9);
+}
+
+// The estimates use the rate the player really plays a speed at: (f - 1) x 150 % faster, so a
+// dance stored at 1.2 lasts duration / 1.3; a stored speed the start corrects counts corrected.
+TEST_F(Controls, FinishTimeCountsEachDanceAtTheRateThePlayerPlaysIt) {
+    const struct {
+        double stored;
+        double seconds; // of a 180-second dance
+    } cases[] = {
+        {1.0, 180},        {1.2, 180 / 1.3}, {1.1, 180 / 1.15},
+        {0.9, 180 / 0.85}, {0.75, 180}, // starts at 100 %
+        {1.25, 180 / 1.3},              // starts at 1.2
+    };
+    settings.pauseSeconds[Database1] = QStringLiteral("0.001");
+    sequencer->databaseOpened();
+    for (const auto& c : cases) {
+        dance(B).speedFactor = c.stored;
+        queueUp({B});
+        EXPECT_NEAR(sequencer->finishTime().remainingSeconds(), c.seconds + 0.001, 1e-9)
+            << c.stored;
+    }
+    // 180 s at 1.2 plus the pause: the Program Finish and the row's "Dance ends at".
+    settings.pauseSeconds[Database1] = QStringLiteral("5");
+    sequencer->databaseOpened();
+    dance(B).speedFactor = 1.2;
+    queueUp({B});
+    sequencer->finishTime().UpdateFinishTime();
+    EXPECT_EQ(times().programFinish(), "7:32"); // 19:30 + 143.5 s
+    EXPECT_EQ(sequencer->finishTime().rowEndTooltip(0), " Dance ends at: 7:32:23 PM ");
+}
+
+TEST_F(Controls, TheRestOfTheDanceNowPlayingCountsAtItsTempo) {
+    playA();
+    player.setPosition(80);
+    keys().tempoSliderChanged(100); // 1.2
+    EXPECT_NEAR(sequencer->finishTime().remainingSeconds(), 120 / 1.3, 1e-9);
+    EXPECT_EQ(sequencer->finishTime().rowEndTooltip(0), "");
+    queueUp({B});
+    EXPECT_EQ(sequencer->finishTime().rowEndTooltip(0), " Dance ends at: 7:34:37 PM ")
+        << "19:30 + 92.3 s of A + 180 s of B + 5 s";
 }
 
 TEST_F(Controls, FinishTimeCountsTheOverflowAndTheRestOfTheDance) {

@@ -50,7 +50,7 @@ TEST_F(StartProblems, EntryOfTheOtherDatabaseGetsTheNoticeAndTheQueueGoesOn) {
               "Hava Nagila is bad format or file moved or renamed.\n\n" + nextAfterPause);
     EXPECT_EQ(player.openCount(), 0);
     ASSERT_TRUE(runUntil([&] { return playing(B); }, 8));
-    EXPECT_EQ(history.played, QStringList({"Hava Nagila", B}));
+    EXPECT_EQ(history.played, QStringList({B})) << "an entry that did not play is not recorded";
 }
 
 TEST_F(StartProblems, UnknownEntriesInARowAreNamedTogether) {
@@ -289,10 +289,10 @@ TEST_F(StartProblems, TimersWaitWhileAMessageIsOpen) {
     sequencer->Play();
     ASSERT_TRUE(runUntil([&] { return !reader.shown.isEmpty(); }, 20));
     EXPECT_EQ(reader.shown.size(), 1);
-    EXPECT_EQ(history.played, QStringList({B, A})) << "nothing started behind the message";
+    EXPECT_EQ(history.played, QStringList({B})) << "nothing started behind the message";
     // The virtual clock, advanced inside its own advance, winds back by the time the message was
     // open; the timers catch up after that.
     ASSERT_TRUE(runUntil([&] { return playing(C); }, 12 + 8));
     EXPECT_EQ(reader.shown.size(), 1);
-    EXPECT_EQ(history.played, QStringList({B, A, C}));
+    EXPECT_EQ(history.played, QStringList({B, C})) << "A's file is missing: it never played";
 }

@@ -2,14 +2,20 @@
 // it plays or restores an evening and reports on stdout, one line at a time, what happens, so
 // that the test can kill it at a chosen moment.
 //
-//   dunmo_crash_child play <folder> <module folder> <action>
-//       chooses the first Programmer and Database 1, queues A B C D, puts X in the Holder and
-//       plays. <action> happens when the second dance starts: "none", "queue" (the next dance
-//       goes from the queue to the Holder) or "programmer" (the second Programmer takes over);
-//       "noplay" leaves the evening before its first dance.
+//   dunmo_crash_child play <folder> <module folder> <action> [queue]
+//       chooses the first Programmer and Database 1, queues A B C D (or the comma-separated
+//       queue given), puts X in the Holder and plays. <action> happens when the second dance
+//       starts: "none", "queue" (the next dance goes from the queue to the Holder), "programmer"
+//       (the second Programmer takes over) or "devicefail" (every music file turns unreadable and
+//       the question about the speaker is answered with quit, which ends the program keeping
+//       the recovery files); "noplay" leaves the evening before its first dance.
 //   dunmo_crash_child restore <folder> <module folder>
 //       starts (restoring the run the journal names, or through the chooser to the first
 //       Programmer and Database 1 when there is none), reports what came back and exits normally.
+//
+// DUNMO_CRASH_KILL makes the program kill itself at a moment the test cannot aim at from outside:
+// "fsync:N:before" or "fsync:N:after" the N-th file sync (inside a save, a journal line or the
+// log), "replay:N" when a restore replays its N-th dance.
 
 #include "app/application.h"
 #include "core/sessioncontroller.h"
@@ -22,10 +28,46 @@
 #include "scriptedprompter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace {
+
+int fsyncKillAt = 0;
+bool fsyncKillAfter = false;
+int fsyncCount = 0;
+
+} // namespace
+
+// Every file the program writes is synced through here (AtomicFile), so the N-th sync is a
+// moment inside a save.
+extern "C" int fsync(int fd) {
+    using Sync = int (*)(int);
+    static const Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
+    const int n = ++fsyncCount;
+    if (n == fsyncKillAt && !fsyncKillAfter)
+        std::raise(SIGKILL);
+    const int result = real ? real(fd) : 0;
+    if (n == fsyncKillAt && fsyncKillAfter)
+        std::raise(SIGKILL);
+    return result;
+}
+
+namespace {
+
+// Reads DUNMO_CRASH_KILL; the replay kill is returned, the sync kill armed.
+int armKill() {
+    const QStringList kill = qEnvironmentVariable("DUNMO_CRASH_KILL").split(u':');
+    if (kill.value(0) == QStringLiteral("fsync")) {
+        fsyncKillAt = kill.value(1).toInt();
+        fsyncKillAfter = kill.value(2) == QStringLiteral("after");
+    }
+    return kill.value(0) == QStringLiteral("replay") ? kill.value(1).toInt() : 0;
+}
 
 void report(const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
@@ -79,6 +121,7 @@ int main(int argc, char** argv) {
         return 64;
     const QString mode = args[1];
     const QString action = args.value(4, QStringLiteral("none"));
+    const int replayKill = armKill();
 
     ScriptedPrompter prompter;
     Application::Options options;
@@ -89,6 +132,13 @@ int main(int argc, char** argv) {
     options.nullAudio = true;
     Application app(options);
     QObject::connect(&app, &Application::quitRequested, &qapp, &QApplication::quit);
+    int replayed = 0;
+    QObject::connect(&app.history().playedList(), &PlayedList::entryAdded, &app,
+                     [&](const QString& text) {
+                         if (replayKill > 0 && app.history().replaying() &&
+                             !PlayedList::isProgrammerLine(text) && ++replayed == replayKill)
+                             std::raise(SIGKILL);
+                     });
     if (!app.start()) {
         report(QStringLiteral("start failed ") + prompter.shown.join(u'|'));
         return 2;
@@ -108,8 +158,10 @@ int main(int argc, char** argv) {
 
     app.session().programmerButton(0);
     app.session().databaseButton(Database1);
-    const QStringList dances = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                QStringLiteral("D")};
+    const QStringList dances = args.size() > 5
+                                   ? args[5].split(u',')
+                                   : QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                 QStringLiteral("C"), QStringLiteral("D")};
     for (int i = 0; i < dances.size(); ++i)
         app.queue().InsertQueueEntry(i, entry(dances[i]));
     app.holder().insertAtRow(0, entry(QStringLiteral("X")));
@@ -143,10 +195,23 @@ int main(int argc, char** argv) {
         } else if (action == QStringLiteral("programmer")) {
             app.session().ChangeProgrammer();
             app.session().programmerButton(1);
+        } else if (action == QStringLiteral("devicefail")) {
+            // The next start finds no file that opens: the question about the speaker comes,
+            // and the Programmer gives up.
+            const QDir music(QDir(args[2]).filePath(QStringLiteral("music")));
+            for (const QString& name : music.entryList(QDir::Files)) {
+                QFile file(music.filePath(name));
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write("not a tune");
+            }
+            prompter.answer(false);
         }
         // The state files are written once control is back in the event loop.
         QTimer::singleShot(50, &app, [action] { report(QStringLiteral("done ") + action); });
     });
     sequencer.Play();
-    return qapp.exec();
+    const int result = qapp.exec();
+    // Only the program's own exit gets here: the device-failure question's quit.
+    report(app.finished() ? QStringLiteral("terminated") : QStringLiteral("left"));
+    return result;
 }
