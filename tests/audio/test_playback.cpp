@@ -2,7 +2,9 @@
 #include "playerharness.h"
 #include "signalanalysis.h"
 
+#include "audio/audiomodules.h"
 #include "audio/audiooutput.h"
+#include "audio/cdsource.h"
 #include "audio/rendertarget.h"
 #include "audio/tonesliders.h"
 #include "tempfolder.h"
@@ -322,4 +324,59 @@ TEST_F(Playback, CdTrackFromADiscImage) {
     EXPECT_LT(player.dance_duration(), 0.0);
     player.dance_name(QStringLiteral("cd"));
     EXPECT_LT(player.dance_duration(), 0.0);
+}
+
+namespace {
+
+// A source that takes its time to close, as a CD drive spinning down does, and only then lets
+// go of the CD track it reads through.
+class SlowToClose : public AudioSource {
+public:
+    SlowToClose(std::unique_ptr<AudioSource> track, std::atomic<bool>& closed)
+        : track_(std::move(track)), closed_(closed) {}
+    ~SlowToClose() override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        track_.reset(); // calls into the CD module
+        closed_ = true;
+    }
+    std::int64_t lengthFrames() const override { return track_->lengthFrames(); }
+    int read(float* interleaved, int maxFrames) override {
+        return track_->read(interleaved, maxFrames);
+    }
+    bool seek(std::int64_t frame) override { return track_->seek(frame); }
+
+private:
+    std::unique_ptr<AudioSource> track_;
+    std::atomic<bool>& closed_;
+};
+
+} // namespace
+
+TEST_F(Playback, DoneUnloadsTheModulesOnlyAfterTheDecoderReleasedTheCdTrack) {
+    // given a player with the real modules, playing a CD track that is slow to close
+    auto modules = std::make_unique<AudioModules>(QStringLiteral(DUNMO_AUDIO_MODULE_DIR));
+    ASSERT_TRUE(modules->loadCore());
+    modules->loadPlugins();
+    const FormatPermissions permissions = modules->permissions();
+    ASSERT_NE(permissions.cdReader, nullptr);
+    const QString cue =
+        AudioFixtures::writeCueBin(folder_->path(), {AudioFixtures::sine(440.0, 1.0, 0.5f)});
+    AudioEngine::Options options;
+    options.output = AudioEngine::OutputMode::Null;
+    EnginePlayer player(std::move(options), permissions, std::move(modules));
+    ASSERT_TRUE(player.initialiseDevice());
+    std::atomic<bool> closed{false};
+    auto track = CdSource::open(permissions.cdReader, cue, 0);
+    ASSERT_TRUE(track);
+    player.engine().open(std::make_unique<SlowToClose>(std::move(track), closed));
+    player.play();
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.dance_position() > 0.1; }));
+
+    // when the player is done, as at the program's exit
+    player.done();
+
+    // then the track was closed while its module was still there (the other way round, it
+    // calls into unloaded code and the program dies before the database is saved)
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(player.modules()->loaded().isEmpty());
 }
