@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -379,4 +380,44 @@ TEST_F(Playback, DoneUnloadsTheModulesOnlyAfterTheDecoderReleasedTheCdTrack) {
     // calls into unloaded code and the program dies before the database is saved)
     EXPECT_TRUE(closed);
     EXPECT_TRUE(player.modules()->loaded().isEmpty());
+}
+
+TEST_F(Playback, CdTrackReadsBitForBitWhatTheDiscHolds) {
+    // given a disc image of three tracks of noise, left and right different, so that a sector
+    // out of place or a byte swapped shows
+    AudioModules modules(QStringLiteral(DUNMO_AUDIO_MODULE_DIR));
+    ASSERT_TRUE(modules.loadCore());
+    modules.loadPlugins();
+    std::vector<std::vector<float>> tracks;
+    std::uint32_t seed = 12345;
+    for (const int frames : {588 * 10 + 100, 588 * 40 + 7, 588 * 5}) {
+        std::vector<float> noise(2 * static_cast<std::size_t>(frames));
+        for (float& s : noise) {
+            seed = seed * 1664525u + 1013904223u;
+            s = static_cast<float>(static_cast<std::int16_t>(seed >> 16)) / 32767.0f;
+        }
+        tracks.push_back(std::move(noise));
+    }
+    const QString cue = AudioFixtures::writeCueBin(folder_->path(), tracks);
+    const std::vector<float>& middle = tracks[1];
+    auto onDisc = [&middle](std::size_t sample) {
+        return static_cast<float>(std::lround(std::clamp(middle[sample], -1.0f, 1.0f) * 32767.0f)) /
+               32768.0f;
+    };
+
+    // when the middle track is read through the CD module, whole and from within a sector
+    auto track = CdSource::open(modules.permissions().cdReader, cue, 1);
+    ASSERT_TRUE(track);
+    const std::vector<float> whole = AudioFixtures::decodeAll(*track);
+    const std::int64_t from = 588 * 17 + 123;
+    ASSERT_TRUE(track->seek(from));
+    const std::vector<float> rest = AudioFixtures::decodeAll(*track);
+
+    // then every sample is the disc's, up to the end of the track's last sector
+    ASSERT_GE(whole.size(), middle.size());
+    for (std::size_t i = 0; i < middle.size(); ++i)
+        ASSERT_EQ(whole[i], onDisc(i)) << "sample " << i;
+    ASSERT_EQ(rest.size(), whole.size() - 2 * static_cast<std::size_t>(from));
+    for (std::size_t i = 0; i + 2 * from < middle.size(); ++i)
+        ASSERT_EQ(rest[i], onDisc(i + 2 * from)) << "sample " << i << " after the seek";
 }
