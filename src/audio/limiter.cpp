@@ -21,12 +21,12 @@ Limiter::Limiter(double sampleRate, double releaseSeconds)
 void Limiter::process(float* interleaved, int frames) {
     for (int i = 0; i < frames; ++i) {
         float* frame = interleaved + 2 * i;
-        const float peak = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
-        if (!std::isfinite(peak)) {
+        if (!std::isfinite(frame[0]) || !std::isfinite(frame[1])) {
             frame[0] = 0.0f;
             frame[1] = 0.0f;
             continue;
         }
+        const float peak = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
         if (reduction_ > 0.0f) {
             // Recovering: the distance to unity shrinks by the release's factor each frame.
             reduction_ *= recovery_;

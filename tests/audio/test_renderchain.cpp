@@ -167,6 +167,7 @@ TEST(Limiter, NothingPassesTheCeilingAndNoSampleTurnsOver) {
     std::vector<float> broken = AudioFixtures::sine(440.0, 0.1, 0.5f);
     broken[40] = std::numeric_limits<float>::quiet_NaN();
     broken[41] = std::numeric_limits<float>::infinity();
+    broken[81] = std::numeric_limits<float>::quiet_NaN(); // the right channel alone
     const Case cases[] = {
         {"a full-scale tone boosted by 10 dB", AudioFixtures::sine(350.0, 1.0, 3.1623f)},
         {"a tone just above the threshold", AudioFixtures::sine(997.0, 1.0, 0.95f)},
