@@ -8,7 +8,7 @@
 // Stereo, in place, on interleaved frames; no allocation, no locking.
 class Limiter {
 public:
-    // About -1 dBFS: music up to here is never touched.
+    // About -1 dBFS: music that never goes above it is never touched.
     static constexpr float threshold = 0.89f;
     // No sample leaves louder than this.
     static constexpr float ceiling = 0.995f;
