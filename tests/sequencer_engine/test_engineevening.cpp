@@ -342,7 +342,6 @@ TEST_F(EngineEvening, ADanceSoundsAtItsOwnVolumeAndTempoFromItsFirstSample) {
     ASSERT_EQ(stretches.size(), 2u);
     const Span second = stretches[1];
     const double onset = rms(captured, second.first, second.first + window);
-
     const double steady =
         rms(captured, second.first + second.frames() / 4, second.last - second.frames() / 4);
     EXPECT_NEAR(steady, 0.5 * 0.5 / std::sqrt(2.0), 0.01);
