@@ -62,6 +62,8 @@ struct DanceRun {
 
 constexpr double kOutputSpeed = 2.0; // the null output runs twice as fast as real time
 constexpr double kPauseSeconds = 1.0;
+// Output buffers over which each dance's tempo is measured: two seconds.
+constexpr std::uint64_t kMeasuredBuffers = 2 * AudioFormat::sampleRate / NullOutput::bufferFrames;
 
 // The demo folder's database, a queue and the sequencer around a real player on the null output.
 class EngineEvening : public ::testing::Test {
@@ -134,7 +136,7 @@ TEST_F(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
     std::vector<DanceRun> runs;
     sequencer.Play();
     int lastState = 0;
-    while (wall.elapsed() < 40000) {
+    while (wall.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double t = wall.elapsed() / 1000.0;
         const int state = player.is_playing();
@@ -152,11 +154,13 @@ TEST_F(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
                     run.firstAt = t;
                     run.firstRenders = player.engine().renders();
                     run.volumeLevel = player.volumeLevel();
-                } else if (run.lastAt < 0 && run.firstAt >= 0 && t - run.firstAt > 2.0) {
+                } else if (run.lastAt < 0 && run.firstAt >= 0 &&
+                           player.engine().renders() - run.firstRenders >= kMeasuredBuffers) {
                     run.lastPosition = position;
                     run.lastAt = t;
                     run.lastRenders = player.engine().renders();
-                    // Two seconds tell the tempo; a click near the end of the bar saves the rest.
+                    // Two seconds of output tell the tempo, however long a busy machine takes
+                    // to render them; a click near the end of the bar saves the rest.
                     sequencer.progress().clickAt(3700);
                 }
             } else if (lastState == bassplayer::Playing) {
