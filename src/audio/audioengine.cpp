@@ -149,6 +149,11 @@ void AudioEngine::close() {
     decoder_->close(nextGeneration());
 }
 
+bool AudioEngine::closeAndWait(std::chrono::milliseconds timeout) {
+    close();
+    return decoder_->drain(timeout);
+}
+
 bool AudioEngine::ended() const {
     return shared_->endedGeneration.load(std::memory_order_acquire) == generation_;
 }

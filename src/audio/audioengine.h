@@ -64,6 +64,10 @@ public:
     // The source replaces the current channel, stopped at its start.
     void open(std::unique_ptr<AudioSource> source);
     void close();
+    // Closes the channel and waits until the decoder thread has released its source, whose
+    // code may live in a module about to be unloaded. False when it is still busy after the
+    // timeout.
+    bool closeAndWait(std::chrono::milliseconds timeout);
     bool hasChannel() const { return hasChannel_; }
     std::int64_t lengthFrames() const { return hasChannel_ ? lengthFrames_ : -1; }
     // The source frame being heard; -1 without a channel.

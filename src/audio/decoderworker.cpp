@@ -40,8 +40,15 @@ void DecoderWorker::post(Command command) {
     {
         std::lock_guard lock(mutex_);
         commands_.push_back(std::move(command));
+        ++posted_;
     }
     wake_.notify_one();
+}
+
+bool DecoderWorker::drain(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = posted_;
+    return drained_.wait_for(lock, timeout, [this, target] { return applied_ >= target; });
 }
 
 bool DecoderWorker::commandWaiting() {
@@ -66,6 +73,16 @@ void DecoderWorker::run() {
         }
         for (Command& command : pending)
             apply(command);
+        // A replaced or closed source goes with its command, here, before anyone is told.
+        if (!pending.empty()) {
+            const std::uint64_t done = pending.size();
+            pending.clear();
+            {
+                std::lock_guard lock(mutex_);
+                applied_ += done;
+            }
+            drained_.notify_all();
+        }
         fill();
     }
     // Release the source here, on this thread, like every other file access of the decoder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -24,6 +25,10 @@ public:
     void open(std::unique_ptr<AudioSource> source, std::uint32_t gen, std::int64_t startFrame);
     void seek(std::uint32_t gen, std::int64_t frame);
     void close(std::uint32_t gen);
+    // Waits until every command posted so far has been carried out, so that after a close the
+    // source is released (its code may live in a module about to be unloaded). False when the
+    // thread is still busy after the timeout.
+    bool drain(std::chrono::milliseconds timeout);
 
 private:
     struct Command {
@@ -46,7 +51,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable drained_;
     std::deque<Command> commands_;
+    std::uint64_t posted_ = 0;
+    std::uint64_t applied_ = 0;
     bool quit_ = false;
 
     // Decoder thread only.

@@ -7,9 +7,12 @@
 #include "audio/playerrules.h"
 #include "audio/trackersource.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace {
+
+constexpr std::chrono::seconds sourceReleaseTimeout{10};
 
 // The leading number of a text as a CD track number (counted from 1); 0 when there is none.
 int leadingNumber(const QString& text) {
@@ -102,11 +105,13 @@ void EnginePlayer::done() {
     if (done_)
         return;
     done_ = true;
-    engine_->close();
     engine_->closeOutput();
-    // The CD reader lives in a module about to be unloaded.
+    // The decoder thread may still hold a CD source, whose reader lives in a module: the
+    // modules go only once it has let go. A thread stuck longer than this (a drive that hangs)
+    // keeps them loaded, and the engine's destructor waits for it before they are unloaded.
+    const bool released = engine_->closeAndWait(sourceReleaseTimeout);
     permissions_ = FormatPermissions{};
-    if (modules_)
+    if (modules_ && released)
         modules_->unloadAll();
 }
 

@@ -25,6 +25,11 @@ namespace {
 const char* const containerWhitelist =
     "mp3,aac,mov,asf,wav,w64,aiff,flac,ogg,matroska,wv,ape,au,caf,tta,mpc,mpc8,dsf,ac3,eac3";
 
+// What real music files have; anything outside is a damaged or hostile header.
+constexpr int minSampleRate = 4000;
+constexpr int maxSampleRate = 768000;
+constexpr double maxSeconds = 10.0 * 3600.0;
+
 // Consecutive decode errors after which a damaged file counts as ended rather than retried.
 constexpr int maxConsecutiveFailures = 200;
 
@@ -110,7 +115,10 @@ bool FfmpegSource::setUp(const QString& path, const FormatPermissions& permissio
     codec_->pkt_timebase = stream->time_base;
     if (avcodec_open2(codec_, decoder, nullptr) < 0)
         return false;
-    if (codec_->sample_rate <= 0 || codec_->ch_layout.nb_channels <= 0)
+    // A header claiming 1 Hz would make seconds of music a dance of days; no real music file
+    // has a rate outside these.
+    if (codec_->sample_rate < minSampleRate || codec_->sample_rate > maxSampleRate ||
+        codec_->ch_layout.nb_channels <= 0)
         return false;
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
@@ -129,6 +137,8 @@ bool FfmpegSource::setUp(const QString& path, const FormatPermissions& permissio
     } else if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0) {
         seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
     }
+    if (!(seconds <= maxSeconds))
+        return false;
     lengthFrames_ = std::max<std::int64_t>(std::llround(seconds * AudioFormat::sampleRate), 0);
     // An MP4 file states the exact length of its music; the decoder would add the encoder's
     // padding of the last packet after it.

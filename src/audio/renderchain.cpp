@@ -21,6 +21,7 @@ RenderChain::RenderChain(ChunkQueue& queue, EngineShared& shared,
                          std::unique_ptr<TempoStretcher> stretcher)
     : queue_(queue), shared_(shared), stretcher_(std::move(stretcher)),
       equaliser_(AudioFormat::sampleRate), reverb_(AudioFormat::sampleRate),
+      limiter_(AudioFormat::sampleRate),
       scratch_(static_cast<std::size_t>(TempoStretcher::maxBlockFrames) * 2, 0.0f),
       silence_(static_cast<std::size_t>(TempoStretcher::maxBlockFrames) * 2, 0.0f) {}
 
@@ -66,6 +67,7 @@ void RenderChain::renderSlice(float* out, int frames) {
         equaliser_.process(out, produced);
         reverb_.process(out, produced);
         applyVolume(out, produced);
+        limiter_.process(out, produced);
     }
     std::memset(out + 2 * produced, 0,
                 sizeof(float) * 2 * static_cast<std::size_t>(frames - produced));
@@ -80,6 +82,8 @@ void RenderChain::beginGeneration(std::uint32_t gen) {
     stretcher_->reset();
     equaliser_.reset();
     reverb_.reset();
+    limiter_.reset();
+    sounded_ = false;
     started_ = false;
     endReached_ = false;
     ended_ = false;
@@ -244,6 +248,10 @@ void RenderChain::feedStartPad() {
 
 void RenderChain::applyVolume(float* out, int frames) {
     const float target = shared_.volume.load(std::memory_order_relaxed);
+    // A new dance or position starts at its own level, not with a ramp from the last one's.
+    if (!sounded_)
+        volume_ = target;
+    sounded_ = true;
     const float start = volume_;
     // A ramp across the buffer instead of a step, which would click.
     const float step = (target - start) / static_cast<float>(frames);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/equaliser.h"
+#include "audio/limiter.h"
 #include "audio/rendertarget.h"
 #include "audio/reverb.h"
 #include "audio/tempostretcher.h"
@@ -13,7 +14,8 @@ class ChunkQueue;
 struct EngineShared;
 
 // The output side of the engine: takes decoded chunks from the queue and runs them through the
-// time-stretcher, the equaliser, the reverb and the volume, straight into the output buffer.
+// time-stretcher, the equaliser, the reverb, the volume and the limiter, straight into the
+// output buffer.
 // Runs on the output's thread only; all its memory is allocated in the constructor.
 class RenderChain : public RenderTarget {
 public:
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<TempoStretcher> stretcher_;
     Equaliser equaliser_;
     Reverb reverb_;
+    Limiter limiter_;
     std::vector<float> scratch_;
     const std::vector<float> silence_;
 
@@ -59,6 +62,8 @@ private:
     int discardFrames_ = 0;
     double speed_ = 1.0;
     float volume_ = 1.0f;
+    // Music of this generation has been heard: from then on volume changes are ramped.
+    bool sounded_ = false;
     std::uint32_t eqVersion_ = 0xFFFFFFFF;
     float wetMix_ = -1.0f;
     // Source frame being heard, and the end of what was fed in.

@@ -3,8 +3,24 @@
 #include <rubberband/RubberBandStretcher.h>
 
 #include <algorithm>
+#include <cmath>
 
 using RubberBand::RubberBandStretcher;
+
+namespace {
+
+// At a time ratio of exactly 1 the R3 engine hands its input through untouched, and it
+// crossfades between that and its processed output whenever the ratio enters or leaves 1: the
+// two are out of phase, and a steady tone dipped by up to 10 dB for a moment at a tempo key.
+// One part in a million off unity keeps it processing all the time; that is 4 ms in an hour.
+constexpr double unityOffset = 1e-6;
+
+double timeRatioFor(double speed) {
+    const double ratio = 1.0 / speed;
+    return std::abs(ratio - 1.0) < unityOffset ? 1.0 + unityOffset : ratio;
+}
+
+} // namespace
 
 RubberBandTempo::RubberBandTempo(int sampleRate, bool finer, bool shortWindow)
     : left_(maxBlockFrames), right_(maxBlockFrames) {
@@ -16,7 +32,7 @@ RubberBandTempo::RubberBandTempo(int sampleRate, bool finer, bool shortWindow)
     if (shortWindow)
         options |= RubberBandStretcher::OptionWindowShort;
     stretcher_ = std::make_unique<RubberBandStretcher>(static_cast<std::size_t>(sampleRate), 2,
-                                                       options, 1.0, 1.0);
+                                                       options, timeRatioFor(1.0), 1.0);
     // Buffers sized for the largest block up front, so process() never reallocates.
     stretcher_->setMaxProcessSize(maxBlockFrames);
 }
@@ -28,7 +44,7 @@ void RubberBandTempo::reset() {
 }
 
 void RubberBandTempo::setSpeed(double speed) {
-    const double ratio = 1.0 / speed;
+    const double ratio = timeRatioFor(speed);
     if (ratio != stretcher_->getTimeRatio())
         stretcher_->setTimeRatio(ratio);
 }

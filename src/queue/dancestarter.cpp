@@ -80,12 +80,14 @@ DanceStarter::Outcome DanceStarter::StartDance(int index) {
         if (duration < 0 && !handleUnopenableFile(path))
             return Outcome::Terminated;
         player.dance_name(path);
-        player.play();
         // The new dance stands at its start: a stop right after (a teaching stop) reopens it
         // there, not where the countdown before it had left the marker.
         controls_.setProgressMarker(0);
+        // Its volume, tone and tempo are in place before it sounds: started first, its first
+        // beat would come at the last dance's level and speed.
         applyVolume(dance);
         applyTempo(dance, sameFile);
+        player.play();
         showDates(dance);
     } catch (...) {
         if (!ignoreErrors)

@@ -199,3 +199,45 @@ TEST_F(Decoding, BrokenFilesGiveNoChannelOrPlayCleanly) {
     EXPECT_NEAR(player.dance_duration(), 1.5, 0.001);
     EXPECT_EQ(player.get_file_name(), file("tone.wav"));
 }
+
+TEST_F(Decoding, HeadersNoMusicFileHasAreRefused) {
+    // given WAV files whose headers state a rate no real music has: twelve seconds at 1 Hz
+    // would be a dance of 147 hours; and a FLAC file that claims to last 432 hours
+    struct Case {
+        const char* name;
+        int rate;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"one-hertz.wav", 1, false},         {"below-4k.wav", 3999, false},
+        {"above-768k.wav", 800000, false},   {"low-but-real.wav", 8000, true},
+        {"high-but-real.wav", 192000, true},
+    };
+    PlayerHarness harness;
+    EnginePlayer& player = harness.player();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(c.name);
+        ASSERT_TRUE(AudioFixtures::writeWav16(path, AudioFixtures::sine(440.0, 0.5, 0.5f), c.rate));
+        // when the player opens it
+        player.dance_name(path);
+        // then it is refused like any unreadable file, or opens with its true length
+        if (c.opens) {
+            EXPECT_NEAR(player.dance_duration(), 0.5 * 44100.0 / c.rate, 0.01);
+        } else {
+            EXPECT_LT(player.dance_duration(), 0.0);
+        }
+    }
+
+    QFile flac(file("tone.flac"));
+    ASSERT_TRUE(flac.open(QIODevice::ReadOnly));
+    QByteArray bytes = flac.readAll();
+    ASSERT_TRUE(bytes.startsWith("fLaC"));
+    // STREAMINFO's count of samples: the low 4 bits of its 14th byte and the 4 bytes after.
+    bytes[8 + 13] = static_cast<char>(bytes[8 + 13] | 0x0F);
+    for (int i = 14; i < 18; ++i)
+        bytes[8 + i] = static_cast<char>(0xFF);
+    folder_->write(QStringLiteral("endless.flac"), bytes);
+    player.dance_name(file("endless.flac"));
+    EXPECT_LT(player.dance_duration(), 0.0);
+}

@@ -2,13 +2,16 @@
 #include "playerharness.h"
 #include "signalanalysis.h"
 
+#include "audio/audiomodules.h"
 #include "audio/audiooutput.h"
+#include "audio/cdsource.h"
 #include "audio/rendertarget.h"
 #include "audio/tonesliders.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -322,4 +325,99 @@ TEST_F(Playback, CdTrackFromADiscImage) {
     EXPECT_LT(player.dance_duration(), 0.0);
     player.dance_name(QStringLiteral("cd"));
     EXPECT_LT(player.dance_duration(), 0.0);
+}
+
+namespace {
+
+// A source that takes its time to close, as a CD drive spinning down does, and only then lets
+// go of the CD track it reads through.
+class SlowToClose : public AudioSource {
+public:
+    SlowToClose(std::unique_ptr<AudioSource> track, std::atomic<bool>& closed)
+        : track_(std::move(track)), closed_(closed) {}
+    ~SlowToClose() override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        track_.reset(); // calls into the CD module
+        closed_ = true;
+    }
+    std::int64_t lengthFrames() const override { return track_->lengthFrames(); }
+    int read(float* interleaved, int maxFrames) override {
+        return track_->read(interleaved, maxFrames);
+    }
+    bool seek(std::int64_t frame) override { return track_->seek(frame); }
+
+private:
+    std::unique_ptr<AudioSource> track_;
+    std::atomic<bool>& closed_;
+};
+
+} // namespace
+
+TEST_F(Playback, DoneUnloadsTheModulesOnlyAfterTheDecoderReleasedTheCdTrack) {
+    // given a player with the real modules, playing a CD track that is slow to close
+    auto modules = std::make_unique<AudioModules>(QStringLiteral(DUNMO_AUDIO_MODULE_DIR));
+    ASSERT_TRUE(modules->loadCore());
+    modules->loadPlugins();
+    const FormatPermissions permissions = modules->permissions();
+    ASSERT_NE(permissions.cdReader, nullptr);
+    const QString cue =
+        AudioFixtures::writeCueBin(folder_->path(), {AudioFixtures::sine(440.0, 1.0, 0.5f)});
+    AudioEngine::Options options;
+    options.output = AudioEngine::OutputMode::Null;
+    EnginePlayer player(std::move(options), permissions, std::move(modules));
+    ASSERT_TRUE(player.initialiseDevice());
+    std::atomic<bool> closed{false};
+    auto track = CdSource::open(permissions.cdReader, cue, 0);
+    ASSERT_TRUE(track);
+    player.engine().open(std::make_unique<SlowToClose>(std::move(track), closed));
+    player.play();
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.dance_position() > 0.1; }));
+
+    // when the player is done, as at the program's exit
+    player.done();
+
+    // then the track was closed while its module was still there (the other way round, it
+    // calls into unloaded code and the program dies before the database is saved)
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(player.modules()->loaded().isEmpty());
+}
+
+TEST_F(Playback, CdTrackReadsBitForBitWhatTheDiscHolds) {
+    // given a disc image of three tracks of noise, left and right different, so that a sector
+    // out of place or a byte swapped shows
+    AudioModules modules(QStringLiteral(DUNMO_AUDIO_MODULE_DIR));
+    ASSERT_TRUE(modules.loadCore());
+    modules.loadPlugins();
+    std::vector<std::vector<float>> tracks;
+    std::uint32_t seed = 12345;
+    for (const int frames : {588 * 10 + 100, 588 * 40 + 7, 588 * 5}) {
+        std::vector<float> noise(2 * static_cast<std::size_t>(frames));
+        for (float& s : noise) {
+            seed = seed * 1664525u + 1013904223u;
+            s = static_cast<float>(static_cast<std::int16_t>(seed >> 16)) / 32767.0f;
+        }
+        tracks.push_back(std::move(noise));
+    }
+    const QString cue = AudioFixtures::writeCueBin(folder_->path(), tracks);
+    const std::vector<float>& middle = tracks[1];
+    auto onDisc = [&middle](std::size_t sample) {
+        return static_cast<float>(std::lround(std::clamp(middle[sample], -1.0f, 1.0f) * 32767.0f)) /
+               32768.0f;
+    };
+
+    // when the middle track is read through the CD module, whole and from within a sector
+    auto track = CdSource::open(modules.permissions().cdReader, cue, 1);
+    ASSERT_TRUE(track);
+    const std::vector<float> whole = AudioFixtures::decodeAll(*track);
+    const std::int64_t from = 588 * 17 + 123;
+    ASSERT_TRUE(track->seek(from));
+    const std::vector<float> rest = AudioFixtures::decodeAll(*track);
+
+    // then every sample is the disc's, up to the end of the track's last sector
+    ASSERT_GE(whole.size(), middle.size());
+    for (std::size_t i = 0; i < middle.size(); ++i)
+        ASSERT_EQ(whole[i], onDisc(i)) << "sample " << i;
+    ASSERT_EQ(rest.size(), whole.size() - 2 * static_cast<std::size_t>(from));
+    for (std::size_t i = 0; i + 2 * from < middle.size(); ++i)
+        ASSERT_EQ(rest[i], onDisc(i + 2 * from)) << "sample " << i << " after the seek";
 }

@@ -1,5 +1,6 @@
-// Three dances of the demo evening played by the sequencer through the real engine, timed by the
-// system clock: each starts at its stored tempo and volume, and the next starts after the pause.
+// Dances of the demo evening played by the sequencer through the real engine (Rubber Band R3,
+// as shipped), timed by the system clock: each starts at its stored tempo and volume, from its
+// first sample, and the next starts after the pause.
 #include "audio/audioformat.h"
 #include "audio/engineplayer.h"
 #include "audio/formatpermissions.h"
@@ -9,6 +10,7 @@
 #include "core/noticeframe.h"
 #include "core/settings.h"
 #include "core/systemclock.h"
+#include "demo/audiofilewriter.h"
 #include "demo/demofolder.h"
 #include "queue/playbackrecorder.h"
 #include "queue/playedearliermodel.h"
@@ -22,9 +24,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -55,42 +62,67 @@ struct DanceRun {
 
 constexpr double kOutputSpeed = 2.0; // the null output runs twice as fast as real time
 constexpr double kPauseSeconds = 1.0;
+// Output buffers over which each dance's tempo is measured: two seconds.
+constexpr std::uint64_t kMeasuredBuffers = 2 * AudioFormat::sampleRate / NullOutput::bufferFrames;
+
+// The demo folder's database, a queue and the sequencer around a real player on the null output.
+class EngineEvening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(DemoFolder::make(folder_.path(), QDate::currentDate(), &error))
+            << error.toStdString();
+        settings_.pauseSeconds = {QString::number(kPauseSeconds), QString::number(kPauseSeconds)};
+        settings_.showCountryWhilePlaying = {true, true};
+        db_.setIdentity(Database1);
+        ASSERT_EQ(db_.LoadDatabase(false), LoadResult::Loaded);
+    }
+    // The player (an EnginePlayer or a test's variant of it) and the sequencer over it.
+    template <class Player = EnginePlayer> Player& startSequencer(AudioEngine::Options options) {
+        auto player = std::make_unique<Player>(std::move(options), FormatPermissions::everything());
+        Player& made = *player;
+        EXPECT_TRUE(made.initialiseDevice());
+        player_ = std::move(player);
+        sequencer_ = std::make_unique<Sequencer>(
+            PlaybackContext{made, queue_, dances_, db_, settings_, clock_, prompter_, notice_,
+                            host_, history_, folder_.path()},
+            played_);
+        sequencer_->start();
+        return made;
+    }
+    DanceRecord& dance(const QString& name) {
+        const int index = db_.FindDance(name);
+        EXPECT_LT(index, db_.count()) << name.toStdString();
+        return db_[index];
+    }
+
+    TempFolder folder_;
+    SystemClock clock_;
+    ScriptedPrompter prompter_;
+    NoticeFrame notice_;
+    Settings settings_;
+    DanceDatabase db_{folder_.path(), prompter_, notice_, clock_};
+    QueueEntryDatabaseDances dances_{db_, settings_, {}};
+    ProgramQueue queue_{dances_, prompter_, notice_, clock_};
+    SequencerHost host_;
+    History history_;
+    PlayedEarlierModel played_{history_, dances_};
+    std::unique_ptr<EnginePlayer> player_;
+    std::unique_ptr<Sequencer> sequencer_;
+};
 
 } // namespace
 
-TEST(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
-    TempFolder folder;
-    QString error;
-    ASSERT_TRUE(DemoFolder::make(folder.path(), QDate::currentDate(), &error))
-        << error.toStdString();
-
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    NoticeFrame notice;
-    Settings settings;
-    settings.pauseSeconds = {QString::number(kPauseSeconds), QString::number(kPauseSeconds)};
-    settings.showCountryWhilePlaying = {true, true};
-    DanceDatabase db(folder.path(), prompter, notice, clock);
-    db.setIdentity(Database1);
-    ASSERT_EQ(db.LoadDatabase(false), LoadResult::Loaded);
-    QueueEntryDatabaseDances dances(db, settings, {});
-    ProgramQueue queue(dances, prompter, notice, clock);
-
+TEST_F(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
     AudioEngine::Options options;
     options.output = AudioEngine::OutputMode::Null;
     options.nullOutputSpeed = kOutputSpeed;
-    // The light stretcher, so that a sanitizer build keeps up with the output.
-    options.stretcher = TempoStretcher::Kind::SoundTouch;
-    EnginePlayer player(std::move(options), FormatPermissions::everything());
-    ASSERT_TRUE(player.initialiseDevice());
-
-    SequencerHost host;
-    History history;
-    PlayedEarlierModel played(history, dances);
-    Sequencer sequencer(PlaybackContext{player, queue, dances, db, settings, clock, prompter,
-                                        notice, host, history, folder.path()},
-                        played);
-    sequencer.start();
+    EnginePlayer& player = startSequencer(std::move(options));
+    Sequencer& sequencer = *sequencer_;
+    DanceDatabase& db = db_;
+    ProgramQueue& queue = queue_;
+    History& history = history_;
+    ScriptedPrompter& prompter = prompter_;
 
     const QStringList names = {QStringLiteral("Alunelul"), QStringLiteral("Daichovo"),
                                QStringLiteral("Hora#01")};
@@ -104,7 +136,7 @@ TEST(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
     std::vector<DanceRun> runs;
     sequencer.Play();
     int lastState = 0;
-    while (wall.elapsed() < 40000) {
+    while (wall.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double t = wall.elapsed() / 1000.0;
         const int state = player.is_playing();
@@ -122,11 +154,13 @@ TEST(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
                     run.firstAt = t;
                     run.firstRenders = player.engine().renders();
                     run.volumeLevel = player.volumeLevel();
-                } else if (run.lastAt < 0 && run.firstAt >= 0 && t - run.firstAt > 2.0) {
+                } else if (run.lastAt < 0 && run.firstAt >= 0 &&
+                           player.engine().renders() - run.firstRenders >= kMeasuredBuffers) {
                     run.lastPosition = position;
                     run.lastAt = t;
                     run.lastRenders = player.engine().renders();
-                    // Two seconds tell the tempo; a click near the end of the bar saves the rest.
+                    // Two seconds of output tell the tempo, however long a busy machine takes
+                    // to render them; a click near the end of the bar saves the rest.
                     sequencer.progress().clickAt(3700);
                 }
             } else if (lastState == bassplayer::Playing) {
@@ -163,4 +197,159 @@ TEST(EngineEvening, DancesStartAtTheirTempoAndVolumeAndFollowAfterThePause) {
             EXPECT_LE(gap, kPauseSeconds + 1.6) << "the end check looks once a second";
         }
     }
+}
+
+namespace {
+
+// The player with a user-interface thread that is held up right after it starts a dance, as a
+// busy machine does now and then.
+class SlowToReturnFromPlay : public EnginePlayer {
+public:
+    using EnginePlayer::EnginePlayer;
+    void play() override {
+        EnginePlayer::play();
+        std::this_thread::sleep_for(holdUp);
+    }
+    std::chrono::milliseconds holdUp{0};
+};
+
+// Frames [first, last) of a capture.
+struct Span {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::size_t frames() const { return last - first; }
+};
+
+// The stretches of sound in a capture, split where the output fell silent for 50 ms or more.
+std::vector<Span> soundStretches(const std::vector<float>& out) {
+    std::vector<Span> stretches;
+    const std::size_t gap = AudioFormat::sampleRate / 20;
+    std::size_t silentSince = 0;
+    for (std::size_t frame = 0; frame < out.size() / 2; ++frame) {
+        if (out[2 * frame] == 0.0f && out[2 * frame + 1] == 0.0f)
+            continue;
+        if (stretches.empty() || frame - silentSince >= gap)
+            stretches.push_back({frame, frame + 1});
+        stretches.back().last = frame + 1;
+        silentSince = frame + 1;
+    }
+    return stretches;
+}
+
+// Root-mean-square of the left channel over frames [first, last).
+double rms(const std::vector<float>& out, std::size_t first, std::size_t last) {
+    double sum = 0.0;
+    for (std::size_t frame = first; frame < last; ++frame)
+        sum += double(out[2 * frame]) * out[2 * frame];
+    return std::sqrt(sum / double(last - first));
+}
+
+} // namespace
+
+TEST_F(EngineEvening, ADanceSoundsAtItsOwnVolumeAndTempoFromItsFirstSample) {
+    // given a loud dance at its original tempo, then a dance at half the level and tempo 1.2
+    std::vector<float> tone(2 * 26460);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * float(std::sin(2.0 * M_PI * 440.0 * double(i / 2) / 44100.0));
+    const QString loud = folder_.file(QStringLiteral("loud.wav"));
+    const QString next = folder_.file(QStringLiteral("next.wav"));
+    QString error;
+    ASSERT_TRUE(AudioFileWriter::write(loud, AudioFileWriter::Format::Wav, tone, 44100, &error));
+    ASSERT_TRUE(AudioFileWriter::write(next, AudioFileWriter::Format::Wav, tone, 44100, &error));
+    const QStringList names = {QStringLiteral("Alunelul"), QStringLiteral("Daichovo")};
+    const struct {
+        QString file;
+        int volume;
+        double speedFactor;
+    } settings[] = {{loud, 0, 1.0}, {next, -2000, 1.2}};
+    for (int i = 0; i < 2; ++i) {
+        DanceRecord& d = dance(names[i]);
+        d.folder = folder_.path();
+        d.fileName = QFileInfo(settings[i].file).fileName();
+        d.durationSeconds = 0.6;
+        d.volumeAdjust = static_cast<std::int16_t>(settings[i].volume);
+        d.speedFactor = settings[i].speedFactor;
+    }
+    const double nextSpeed = PlayerRules::playbackSpeed(PlayerRules::tempoPercent(1.2));
+    settings_.pauseSeconds = {QStringLiteral("0.2"), QStringLiteral("0.2")};
+
+    std::mutex mutex;
+    std::vector<float> captured;
+    int silentFrames = 0;
+    const auto capturingOptions = [&] {
+        AudioEngine::Options options;
+        options.output = AudioEngine::OutputMode::Null;
+        options.nullOutputSpeed = 0.0;
+        options.nullOutputTap = [&](const float* samples, int frames) {
+            std::lock_guard lock(mutex);
+            // The output runs on between the dances: a tenth of a second of silence is kept.
+            const bool silent =
+                std::all_of(samples, samples + 2 * frames, [](float s) { return s == 0.0f; });
+            silentFrames = silent ? silentFrames + frames : 0;
+            if (silentFrames <= AudioFormat::sampleRate / 10)
+                captured.insert(captured.end(), samples, samples + 2 * frames);
+        };
+        return options;
+    };
+    const std::size_t window = AudioFormat::sampleRate / 100;
+    // The stretcher eases every start in over some 25 ms: the second dance played on its own
+    // by a new player, opened, set and only then started, shows how its first 10 ms should
+    // sound.
+    double aloneOnset = 0.0;
+    {
+        EnginePlayer alone(capturingOptions(), FormatPermissions::everything());
+        ASSERT_TRUE(alone.initialiseDevice());
+        alone.dance_name(next);
+        alone.dance_volume(-2000);
+        alone.dance_tempo(1.2);
+        alone.play();
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < 20000 && alone.is_playing() == bassplayer::Playing)
+            QThread::msleep(1);
+        const std::uint64_t rendered = alone.engine().renders();
+        while (wall.elapsed() < 20000 && alone.engine().renders() < rendered + 2)
+            QThread::msleep(1);
+        alone.done();
+        const std::vector<Span> stretches = soundStretches(captured);
+        ASSERT_EQ(stretches.size(), 1u);
+        aloneOnset = rms(captured, stretches[0].first, stretches[0].first + window);
+        captured.clear();
+    }
+
+    // and a program thread held up for a moment each time it has started a dance
+    SlowToReturnFromPlay& player = startSequencer<SlowToReturnFromPlay>(capturingOptions());
+    player.holdUp = std::chrono::milliseconds(150);
+    queue_.restore(names);
+
+    // when the sequencer plays both
+    sequencer_->Play();
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < 20000 &&
+           (history_.played.size() < 2 || player.is_playing() == bassplayer::Playing)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    ASSERT_EQ(history_.played, names);
+    // The buffer in which the dance ended reaches the tap a little after the engine said so.
+    const std::uint64_t rendered = player.engine().renders();
+    while (wall.elapsed() < 20000 && player.engine().renders() < rendered + 2)
+        QThread::msleep(1);
+    sequencer_.reset();
+    player_.reset();
+
+    // then the second dance's first 10 ms sound as they do when it plays alone, at its
+    // own level, and it lasts exactly its length at its tempo, so no part of it went at
+    // the first one's
+    const std::vector<Span> stretches = soundStretches(captured);
+    ASSERT_EQ(stretches.size(), 2u);
+    const Span second = stretches[1];
+    const double onset = rms(captured, second.first, second.first + window);
+    const double steady =
+        rms(captured, second.first + second.frames() / 4, second.last - second.frames() / 4);
+    EXPECT_NEAR(steady, 0.5 * 0.5 / std::sqrt(2.0), 0.01);
+    EXPECT_NEAR(20.0 * std::log10(onset / aloneOnset), 0.0, 0.5);
+    const double expected = 0.6 / nextSpeed;
+    EXPECT_NEAR(second.frames() / double(AudioFormat::sampleRate), expected, 0.01 * expected);
 }
