@@ -2,6 +2,8 @@
 #include "ui/danceeditorwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +75,44 @@ TEST_F(EditorWindow, EditsADanceAndSavesItOnClosing) {
     EXPECT_EQ(saved[1].complexity, 3);
     EXPECT_EQ(saved[2].displayName, QStringLiteral("Kolo"));
     EXPECT_EQ(saved[2].volumeAdjust, -500);
+}
+
+// A screen reader sets a box's text or toggles an option without a key stroke or a click; the
+// dance takes every such change. What the window writes into the boxes when it shows a dance
+// is not taken as an edit.
+TEST_F(EditorWindow, ValuesSetWithoutKeysOrClicksReachTheDance) {
+    load({dance(QStringLiteral("Alunelul"), music()), dance(QStringLiteral("Hora"), music()),
+          dance(QStringLiteral("Kolo"), music())});
+    openOn(QStringLiteral("Hora"));
+    settle();
+    ASSERT_TRUE(window.isVisible());
+    boxLabelled(QStringLiteral("Comment:"))->setText(QStringLiteral("Learned in Oradea"));
+    boxLabelled(QStringLiteral("Speed % Adjustment"))->setText(QStringLiteral("5"));
+    boxLabelled(QStringLiteral("Volume Adjustment"))->setText(QStringLiteral("-250"));
+    byText<QRadioButton>(QStringLiteral("Difficult"))->setChecked(true);
+    QAccessibleInterface* fast =
+        QAccessible::queryAccessibleInterface(byText<QRadioButton>(QStringLiteral("Fast")));
+    ASSERT_NE(fast, nullptr);
+    ASSERT_NE(fast->actionInterface(), nullptr);
+    fast->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    settle();
+
+    const DanceRecord& hora = database[1];
+    EXPECT_EQ(hora.comment, QStringLiteral("Learned in Oradea"));
+    EXPECT_DOUBLE_EQ(hora.speedFactor, 1.05);
+    EXPECT_EQ(hora.volumeAdjust, -250);
+    EXPECT_EQ(hora.complexity, 3);
+    EXPECT_EQ(hora.energy, 3);
+    EXPECT_EQ(editor.state().commentText, QStringLiteral("Learned in Oradea"));
+
+    // Showing the next dance fills the boxes with its values; Hora keeps what was set.
+    const DanceRecord before = hora;
+    boxLabelled(QStringLiteral("Volume Adjustment"))->setFocus();
+    QTest::keyClick(boxLabelled(QStringLiteral("Volume Adjustment")), Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(boxLabelled(QStringLiteral("Display Name:"))->text(), QStringLiteral("Kolo"));
+    EXPECT_EQ(database[1], before);
+    EXPECT_EQ(database[2].comment, QString());
 }
 
 } // namespace
