@@ -149,8 +149,14 @@ QWidget* SelectorCriteriaPanel::buildCountry() {
     allCountries_->setAutoExclusive(false);
     layout->addWidget(country_, 1);
     layout->addWidget(allCountries_);
+    // A choice from the list: by the mouse or keys (activated, also for the entry shown) or by
+    // assistive technology, which only moves the current entry.
     connect(country_, &QComboBox::activated, this,
             [this](int index) { selector_.chooseCountry(country_->itemText(index)); });
+    connect(country_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!updating_ && index >= 0)
+            selector_.chooseCountry(country_->itemText(index));
+    });
     connect(country_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!updating_)
             selector_.editCountryText(text);
@@ -175,6 +181,10 @@ QWidget* SelectorCriteriaPanel::buildChoreographer() {
     layout->addWidget(choreographer_);
     connect(choreographer_, &QComboBox::activated, this,
             [this](int index) { selector_.chooseChoreographer(choreographer_->itemText(index)); });
+    connect(choreographer_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!updating_ && index >= 0)
+            selector_.chooseChoreographer(choreographer_->itemText(index));
+    });
     connect(choreographer_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!updating_)
             selector_.editChoreographerText(text);

@@ -364,12 +364,16 @@ TEST_F(SelectorWidgets, CriteriaSetWithoutTheMouseReachTheModel) {
     criteria.useRangeBox()->setChecked(false);
     EXPECT_FALSE(model.criteria().useYearRange);
 
+    criteria.countryBox()->lineEdit()->setText(QStringLiteral("Israel"));
+    EXPECT_EQ(model.criteria().country, QStringLiteral("Israel"));
+    // Choosing an entry of the list without a click filters at once.
+    criteria.countryBox()->setCurrentIndex(criteria.countryBox()->findText("Germany"));
+    EXPECT_EQ(model.criteria().country, QStringLiteral("Germany"));
+    EXPECT_EQ(shownRows(), QStringList({QString::fromUtf16(u"Schöner Wälzer")}));
     criteria.weekBox(1)->setText(QStringLiteral("3"));
     EXPECT_EQ(model.criteria().notPlayedWithinWeeks, QStringLiteral("3"));
     criteria.choreographerBox()->lineEdit()->setText(QStringLiteral("Ann"));
     EXPECT_EQ(model.criteria().choreographer, QStringLiteral("Ann"));
-    criteria.countryBox()->lineEdit()->setText(QStringLiteral("Israel"));
-    EXPECT_EQ(model.criteria().country, QStringLiteral("Israel"));
     criteria.substringsBox()->setChecked(true);
     EXPECT_TRUE(model.searchSubstrings());
 
