@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +114,35 @@ TEST_F(EditorWindow, ValuesSetWithoutKeysOrClicksReachTheDance) {
     EXPECT_EQ(boxLabelled(QStringLiteral("Display Name:"))->text(), QStringLiteral("Kolo"));
     EXPECT_EQ(database[1], before);
     EXPECT_EQ(database[2].comment, QString());
+}
+
+// The adding modes' ticks count however they are set, and showing the window's state does not
+// tick them again.
+TEST_F(EditorWindow, TicksSetWithoutClicksReachTheEditor) {
+    load({dance(QStringLiteral("Hora"), music())});
+    ASSERT_TRUE(editor.openAdding(EditorMode::AddSingle));
+    settle();
+    byText<QCheckBox>(QStringLiteral("Show &Wide"))->setChecked(true);
+    settle();
+    EXPECT_TRUE(editor.state().showWide);
+    prompter.answer(false); // no dance added: do not keep the window open
+    ASSERT_TRUE(editor.closeButton());
+    settle();
+
+    ASSERT_TRUE(editor.openAdding(EditorMode::AddFolder));
+    settle();
+    QCheckBox* subfolders = byText<QCheckBox>(QStringLiteral("Include &Subfolders"));
+    ASSERT_NE(subfolders, nullptr);
+    subfolders->setChecked(true);
+    byText<QCheckBox>(QStringLiteral("Retain &Exact Duplicates"))->setChecked(true);
+    settle();
+    EXPECT_TRUE(editor.state().includeSubfolders);
+    EXPECT_TRUE(editor.state().retainExactDuplicates);
+    EXPECT_EQ(editor.addFolderButtonCaption(),
+              QStringLiteral("&Add all new dances starting in selected directory"));
+    subfolders->setChecked(false);
+    settle();
+    EXPECT_FALSE(editor.state().includeSubfolders);
 }
 
 } // namespace
