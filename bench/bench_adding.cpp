@@ -43,6 +43,7 @@ public:
     QStringList visibleHolderEntries() const override { return {}; }
     void removeHolderEntry(int) override {}
     bool playbackSequenceRunning() const override { return false; }
+    bool danceWaitsInPlayer() const override { return false; }
     void startProgressTimer() override {}
     int progressMarker() const override { return 0; }
     void moveProgressMarker(int) override {}

@@ -553,7 +553,10 @@ bool Application::initialisePlayer() {
     };
     PlayerCreation created = createBassPlayer(audioFolder(), std::move(opts));
     if (created.outcome != PlayerCreation::Outcome::Ready) {
-        prompter_->inform(created.message);
+        if (created.title.isEmpty())
+            prompter_->inform(created.message);
+        else
+            prompter_->informTitled(created.title, created.message);
         return false;
     }
     // Without a sound device the evening still runs, silently: the Programmer is told so.
@@ -593,7 +596,13 @@ void Application::showSetupScreenForSave() {
 
 void Application::applyStartupSettings() {
     selector_->restoreFromSettings();
-    // A negative wheel amount is the developers' switch that leaves the wheel hook out.
-    if (!wheelSettingFrom(settings_->wheelScrollAmount).hooked)
+    // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
+    // wheel then moves none of the lists. The hook is decided once, at the first start-up.
+    if (!wheelHooked_) {
+        wheelHooked_ = settings_->wheelHooked();
+        if (!*wheelHooked_)
+            qApp->installEventFilter(this);
+    }
+    if (!settings_->wheelHooked())
         prompter_->inform(wheelHookOffMessage());
 }

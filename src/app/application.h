@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class AppSelectorActions;
 class DanceEditorModel;
@@ -185,6 +186,7 @@ public:
     QStringList visibleHolderEntries() const override;
     void removeHolderEntry(int row) override;
     bool playbackSequenceRunning() const override;
+    bool danceWaitsInPlayer() const override;
     void startProgressTimer() override;
     int progressMarker() const override;
     void moveProgressMarker(int marker) override;
@@ -201,6 +203,8 @@ private:
     bool setupOpen() const;
     bool closeEditorFirst();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The Selector's rows, the Holder's and the played list's: where the wheel hook acts.
+    bool inWheelArea(QObject* watched) const;
     void watchMouseOverMainWindow();
     void applyListColours();
     void wireMenus();
@@ -259,6 +263,8 @@ private:
     DanceInfoPopup* danceInfo_ = nullptr;
     QString snippetPreviousFile_;
     bool snippetPlaying_ = false;
+    // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
+    std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;
     // The display for the dancers.
     std::unique_ptr<DatabaseDisplayDances> displayDances_;

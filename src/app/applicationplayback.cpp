@@ -32,6 +32,7 @@
 #include "ui/danceeditorwindow.h"
 #include "ui/danceinfopopup.h"
 #include "ui/halldisplaywindow.h"
+#include "ui/holderpanel.h"
 #include "ui/mainwindow.h"
 #include "ui/nowplayingpanel.h"
 #include "ui/playedearlierhistory.h"
@@ -41,6 +42,7 @@
 #include "ui/playercontrolsrowtips.h"
 #include "ui/queueprogrampanel.h"
 #include "ui/queuewidgets.h"
+#include "ui/selectorpanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,7 +283,22 @@ void Application::focusSearchBox() {
     selector_->requestSearchFocus();
 }
 
+bool Application::inWheelArea(QObject* watched) const {
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    const QWidget* areas[] = {selectorPanel_,
+                              queueWidgets_ ? queueWidgets_->holderPanel() : nullptr, playedPanel_};
+    for (const QWidget* area : areas) {
+        if (area && (area == widget || area->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && wheelHooked_ == false && inWheelArea(watched))
+        return true;
     // Any movement of the mouse over the Programmer's window restarts the display's idle timer.
     if (event->type() == QEvent::MouseMove && display_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == main_.get())
@@ -376,6 +393,13 @@ void Application::removeHolderEntry(int row) {
 
 bool Application::playbackSequenceRunning() const {
     return sequencer_ && sequencer_->SequencingActive();
+}
+
+bool Application::danceWaitsInPlayer() const {
+    if (!sequencer_)
+        return false;
+    const Sequencer::State state = sequencer_->state();
+    return state == Sequencer::State::Paused || state == Sequencer::State::Stopped;
 }
 
 void Application::startProgressTimer() {

@@ -27,12 +27,12 @@ QStringList AppSelectorActions::visibleQueueEntries() const {
     return queue_.visibleTexts();
 }
 
-void AppSelectorActions::removeQueueEntry(int position) {
-    commands_.removeQueueRow(position);
+void AppSelectorActions::removeQueueEntry(int position, const QString& shownText) {
+    commands_.removeQueueRow(position, shownText);
 }
 
-void AppSelectorActions::removeHolderEntry(int position) {
-    commands_.removeHolderRow(position);
+void AppSelectorActions::removeHolderEntry(int position, const QString& shownText) {
+    commands_.removeHolderRow(position, shownText);
 }
 
 void AppSelectorActions::resetQueueHeadings() {

@@ -34,8 +34,8 @@ public:
     bool dropOnLastVisibleQueueSlot(const QString& displayName) override;
     bool appendShowMessageToQueue(const QString& entry) override;
     QStringList visibleQueueEntries() const override;
-    void removeQueueEntry(int position) override;
-    void removeHolderEntry(int position) override;
+    void removeQueueEntry(int position, const QString& shownText) override;
+    void removeHolderEntry(int position, const QString& shownText) override;
     void resetQueueHeadings() override;
 
     void refreshDanceHallDisplay() override;

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/programname.h"
 #include "core/atomicfile.h"
 #include "core/programfolder.h"
 #include "demo/demofolder.h"
@@ -54,8 +55,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("DunmoPlayer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("DunmoPlayer"));
+    nameTheProgram();
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString exeDir = QApplication::applicationDirPath();

@@ -12,4 +12,15 @@ public:
     virtual bool askYesNo(const QString& text, bool defaultYes = true) = 0;
     // True for OK.
     virtual bool askOkCancel(const QString& text) = 0;
+
+    // A few boxes carry a title of their own ("Error", "Exit?"); the others are titled with the
+    // program's name. A prompter that shows no titles answers these as the plain calls.
+    virtual void informTitled(const QString& title, const QString& text) {
+        static_cast<void>(title);
+        inform(text);
+    }
+    virtual bool askYesNoTitled(const QString& title, const QString& text, bool defaultYes) {
+        static_cast<void>(title);
+        return askYesNo(text, defaultYes);
+    }
 };

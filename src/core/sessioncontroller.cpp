@@ -20,6 +20,7 @@ bool blankNickname(const QString& n) {
 
 const QString kThinking = QStringLiteral("... Thinking ... thinking ...");
 const QString kSureToExit = QStringLiteral("Are you sure you want to exit?");
+const QString kSureToExitTitle = QStringLiteral("Exit?");
 
 } // namespace
 
@@ -328,7 +329,7 @@ void SessionController::chooserClosed() {
     if (mainWindowVisible_)
         return;
     // Start-up: end at once, without shutdown work.
-    if (settings_.doTradPopups && !prompter_.askYesNo(kSureToExit, false)) {
+    if (settings_.doTradPopups && !prompter_.askYesNoTitled(kSureToExitTitle, kSureToExit, false)) {
         host_.showChooser(true);
         return;
     }
@@ -343,7 +344,7 @@ bool SessionController::ConfirmExit() {
         host_.showPlaylistEditor();
         return false;
     }
-    if (settings_.doTradPopups && !prompter_.askYesNo(kSureToExit, false))
+    if (settings_.doTradPopups && !prompter_.askYesNoTitled(kSureToExitTitle, kSureToExit, false))
         return false;
     ShutDown();
     return true;

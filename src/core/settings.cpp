@@ -27,7 +27,14 @@ int Settings::wheelScrollRows() const {
     const auto value = parseDecimal(wheelScrollAmount);
     if (!value)
         return 2;
+    if (*value < 0)
+        return 10;
     return int(std::clamp(std::trunc(*value), 2.0, 999.0));
+}
+
+bool Settings::wheelHooked() const {
+    const auto value = parseDecimal(wheelScrollAmount);
+    return !value || *value >= 0;
 }
 
 Settings Settings::unusableFileDefaults() {

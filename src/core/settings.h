@@ -99,8 +99,10 @@ struct Settings {
     bool displayShowsComplexity() const { return displayFlags & 1; }
     bool remembersRepertoire() const { return rememberedRepertoire != -1; }
     bool screenSaverOn() const { return screenSaverMode == QLatin1String("ON"); }
-    // wheelScrollAmount as a number of rows, 2..999.
+    // wheelScrollAmount as a number of rows, 2..999; 10 when the amount is negative, the
+    // developers' switch that leaves the wheel hook out (wheelHooked() is then false).
     int wheelScrollRows() const;
+    bool wheelHooked() const;
 
     // The values put in force when the settings file cannot be used: a working program without
     // a Programmer or an open database until the Setup screen is saved.

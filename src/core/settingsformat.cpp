@@ -388,7 +388,9 @@ QList<int> SettingsFormat::normalise(Settings& s) {
         s.displayHeight = 11370;
     if (s.displayWidth == 0)
         s.displayWidth = 15360;
-    s.wheelScrollAmount = QString::number(s.wheelScrollRows());
+    // A negative amount is kept as it is: it leaves the wheel hook out at every start.
+    if (s.wheelHooked())
+        s.wheelScrollAmount = QString::number(s.wheelScrollRows());
 
     QList<int> repaired;
     for (int i = 0; i < int(s.programmerNames.size()); ++i) {

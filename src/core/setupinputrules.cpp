@@ -66,7 +66,9 @@ Wheel wheelAmount(const QString& text) {
         return {false, text, {}};
     if (*value > 999)
         return {true, QStringLiteral("999"), QStringLiteral("999")};
-    if (*value < 2)
+    // A negative amount is the developers' switch that leaves the wheel hook out from the next
+    // start on; it is taken as typed.
+    if (*value >= 0 && *value < 2)
         return {true, QStringLiteral("2"), QStringLiteral("2")};
     return {true, text, trimmed};
 }

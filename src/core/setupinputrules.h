@@ -36,7 +36,8 @@ struct Wheel {
     QString boxText;
     QString value; // the value to take when isNumber
 };
-// "Mousewheel Scroll Amount": 2..999. An empty box is left for the Programmer to finish.
+// "Mousewheel Scroll Amount": 2..999, or a negative amount that leaves the wheel hook out. An
+// empty box is left for the Programmer to finish.
 Wheel wheelAmount(const QString& text);
 
 // Characters that cannot stand in a Programmer name, as names become file names.

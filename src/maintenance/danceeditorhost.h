@@ -27,6 +27,10 @@ public:
 
     // Whether the sequencer is working through the queue.
     virtual bool playbackSequenceRunning() const = 0;
+    // Whether a dance waits in the player, paused or stopped, for the Pause button to go on
+    // with it. The player then reads as stopped, but opening another file would put that file
+    // in the dance's place.
+    virtual bool danceWaitsInPlayer() const = 0;
     // The main window's 100 ms progress timer, which listening uses to show its progress.
     virtual void startProgressTimer() = 0;
     // The progress marker (0..3900) and moving it, which seeks the playing dance.

@@ -87,8 +87,8 @@ void DanceFieldEditors::show(const DanceRecord& dance, bool measureIfUnknown) {
     volumeChanged(QString::number(dance.volumeAdjust));
 
     s.durationText = EditorRules::durationText(dance.durationSeconds);
-    if (measureIfUnknown && lengthUnknown(dance.durationSeconds) &&
-        c_.player.is_playing() == bassplayer::Stopped && !dance.fileName.isEmpty()) {
+    if (measureIfUnknown && lengthUnknown(dance.durationSeconds) && !c_.playerBusy() &&
+        !dance.fileName.isEmpty()) {
         const double seconds = measure(MusicPaths::join(dance.folder, dance.fileName));
         // A file that does not open keeps what the record knew.
         if (seconds > 0) {
@@ -229,9 +229,9 @@ void DanceFieldEditors::volumeChanged(const QString& text) {
     DanceRecord& record = c_.edited();
     record.volumeAdjust = std::int16_t(v);
     s.AddTemplate.volumeAdjust = std::int16_t(v);
-    if (c_.player.is_playing() == bassplayer::Stopped ||
-        MusicPaths::samePath(c_.player.get_file_name(),
-                             MusicPaths::join(record.folder, record.fileName)))
+    // A dance waiting in the player keeps its volume unless it is the dance shown.
+    if (!c_.playerBusy() || MusicPaths::samePath(c_.player.get_file_name(),
+                                                 MusicPaths::join(record.folder, record.fileName)))
         c_.player.dance_volume(v);
     c_.notify();
 }

@@ -1,6 +1,7 @@
 #include "maintenance/editorcontext.h"
 
 #include "audio/bassplayer.h"
+#include "maintenance/danceeditorhost.h"
 
 namespace {
 // The notice's label and frame while smallMsgBoxOn shows a message, in twips.
@@ -53,5 +54,5 @@ void EditorContext::noticeOk() {
 }
 
 bool EditorContext::playerBusy() const {
-    return player.is_playing() != bassplayer::Stopped;
+    return player.is_playing() != bassplayer::Stopped || host.danceWaitsInPlayer();
 }

@@ -39,8 +39,9 @@ struct EditorContext {
     bool editingADance() const {
         return state.EditedIndex >= 0 && state.EditedIndex < database.count();
     }
-    // A dance is under way in the player (playing, stalled or paused): opening another file
-    // would cut it off, so lengths are not measured then.
+    // A dance is under way in the player (playing or stalled), or waits in it paused or
+    // stopped: opening another file would cut it off or take its place, so lengths are not
+    // measured then.
     bool playerBusy() const;
 
     void notify() {

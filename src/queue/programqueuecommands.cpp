@@ -196,17 +196,12 @@ bool ProgramQueueCommands::appendShowMessage(const QString& entry) {
     return hadEntries;
 }
 
-void ProgramQueueCommands::removeQueueRow(int row) {
-    if (row < 0 || row >= ProgramQueue::kRows || queue_.row(row).isBlank())
-        return;
-    DropOnRemover({DragSource::Queue, row, queue_.row(row).text, queue_.row(row).colour});
+void ProgramQueueCommands::removeQueueRow(int row, const QString& shownText) {
+    DropOnRemover({DragSource::Queue, row, shownText, 0});
 }
 
-void ProgramQueueCommands::removeHolderRow(int row) {
-    const Holder::Row shown = holder_.row(row);
-    if (shown.isEmpty() || shown.marker)
-        return;
-    DropOnRemover({DragSource::Holder, row, shown.text, shown.colour});
+void ProgramQueueCommands::removeHolderRow(int row, const QString& shownText) {
+    DropOnRemover({DragSource::Holder, row, shownText, 0});
 }
 
 void ProgramQueueCommands::markQueueRow(int row, bool shiftSinceLastMark) {

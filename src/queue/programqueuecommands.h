@@ -56,9 +56,10 @@ public:
     void appendSpecial(const QString& text);
     // A show message from the search box; true when the queue held entries before.
     bool appendShowMessage(const QString& entry);
-    // A queue or Holder row dragged back onto the Selector.
-    void removeQueueRow(int row);
-    void removeHolderRow(int row);
+    // A queue or Holder row dragged back onto the Selector: removed as on the trash can, only
+    // while the row still shows the dragged text.
+    void removeQueueRow(int row, const QString& shownText);
+    void removeHolderRow(int row, const QString& shownText);
 
     void markQueueRow(int row, bool shiftSinceLastMark);
     void markHolderRow(int row, bool shiftSinceLastMark);

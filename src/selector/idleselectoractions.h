@@ -10,8 +10,8 @@ public:
     bool dropOnLastVisibleQueueSlot(const QString&) override { return false; }
     bool appendShowMessageToQueue(const QString&) override { return false; }
     QStringList visibleQueueEntries() const override { return {}; }
-    void removeQueueEntry(int) override {}
-    void removeHolderEntry(int) override {}
+    void removeQueueEntry(int, const QString&) override {}
+    void removeHolderEntry(int, const QString&) override {}
     void resetQueueHeadings() override {}
     bool playlistEditorOpen() const override { return false; }
     QStringList playlistEntries() const override { return {}; }

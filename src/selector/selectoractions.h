@@ -29,8 +29,10 @@ public:
     // entries before.
     virtual bool appendShowMessageToQueue(const QString& entry) = 0;
     virtual QStringList visibleQueueEntries() const = 0; // the 29 visible slots
-    virtual void removeQueueEntry(int position) = 0;
-    virtual void removeHolderEntry(int position) = 0;
+    // A row dragged back onto the Selector leaves its list, but only while the row still shows
+    // the text that was dragged: the list may have moved under the drag.
+    virtual void removeQueueEntry(int position, const QString& shownText) = 0;
+    virtual void removeHolderEntry(int position, const QString& shownText) = 0;
     // The "Program" and "Holder" headings go back to their captions and normal colours.
     virtual void resetQueueHeadings() = 0;
 

@@ -101,15 +101,19 @@ void SelectorModel::SearchSelector(const QString& find, SearchMode mode, const Q
         Q_EMIT searchFocusRequested(false);
 }
 
+// Records can leave the database before the next refresh rebuilds the list (the dance editor
+// removes one, a reload shrinks the database); their entries then read as empty records.
 const DanceRecord& SelectorModel::entryRecord(int entry) const {
-    return database_[databaseIndexOf(entry)];
+    static const DanceRecord gone;
+    const int index = databaseIndexOf(entry);
+    return index >= 0 && index < database_.count() ? database_[index] : gone;
 }
 
 QStringList SelectorModel::selectorNames() const {
     QStringList names;
     names.reserve(qsizetype(entries_.size()));
-    for (int index : entries_)
-        names << database_[index].displayName;
+    for (int entry = 0; entry < foundCount(); ++entry)
+        names << entryRecord(entry).displayName;
     return names;
 }
 

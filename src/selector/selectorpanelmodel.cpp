@@ -87,15 +87,17 @@ void SelectorPanelModel::dropOnRows(DropSource source, int row, const QString& t
         return;
     switch (source) {
     case DropSource::Queue:
-        actions_.removeQueueEntry(row);
+        actions_.removeQueueEntry(row, text);
         break;
     case DropSource::Holder:
-        actions_.removeHolderEntry(row);
+        actions_.removeHolderEntry(row, text);
         break;
-    case DropSource::Playlist:
-        if (row >= 0 && row < actions_.playlistEntries().size())
+    case DropSource::Playlist: {
+        const QStringList entries = actions_.playlistEntries();
+        if (row >= 0 && row < entries.size() && entries[row] == text)
             actions_.removePlaylistEntry(row);
         break;
+    }
     case DropSource::Other:
         break;
     }

@@ -74,7 +74,7 @@ DanceEditorFields::DanceEditorFields(DanceEditorModel& model, QWidget* parent)
     commentRow->addWidget(comment_, 1);
     layout->addLayout(commentRow);
     layout->addStretch(1);
-    connect(comment_, &QLineEdit::textEdited, &model_, &DanceEditorModel::commentChanged);
+    onTextChanged(comment_, [this](const QString& text) { model_.commentChanged(text); });
 }
 
 QWidget* DanceEditorFields::buildTopRows() {
@@ -90,7 +90,7 @@ QWidget* DanceEditorFields::buildTopRows() {
     name_->installEventFilter(this);
     grid->addWidget(labelFor(QStringLiteral("Display Name:"), name_, box), 0, 0);
     grid->addWidget(name_, 0, 1, 1, 5);
-    connect(name_, &QLineEdit::textEdited, &model_, &DanceEditorModel::nameChanged);
+    onTextChanged(name_, [this](const QString& text) { model_.nameChanged(text); });
 
     lastPlayed_ = new QLabel(box);
     lastPlayed_->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
@@ -140,8 +140,8 @@ QWidget* DanceEditorFields::buildNumbers() {
     row->addWidget(volume_);
     row->addWidget(labelFor(QStringLiteral("Duration"), duration_, box));
     row->addWidget(duration_, 1);
-    connect(speed_, &QLineEdit::textEdited, &model_, &DanceEditorModel::speedChanged);
-    connect(volume_, &QLineEdit::textEdited, &model_, &DanceEditorModel::volumeChanged);
+    onTextChanged(speed_, [this](const QString& text) { model_.speedChanged(text); });
+    onTextChanged(volume_, [this](const QString& text) { model_.volumeChanged(text); });
     return box;
 }
 
@@ -246,8 +246,10 @@ QWidget* DanceEditorFields::buildOptions() {
         tick->setVisible(!captions[std::size_t(i)].isEmpty());
         repertoire_[std::size_t(i)] = tick;
         repertoireLayout->addWidget(tick);
-        connect(tick, &QCheckBox::clicked, this,
-                [this, i](bool ticked) { model_.repertoireClicked(i, ticked); });
+        connect(tick, &QCheckBox::toggled, this, [this, i](bool ticked) {
+            if (!syncing_)
+                model_.repertoireClicked(i, ticked);
+        });
     }
     side->addWidget(repertoire);
     side->addWidget(optionGroup(
@@ -255,12 +257,30 @@ QWidget* DanceEditorFields::buildOptions() {
         {{QStringLiteral("Yes Make Bold"), 1, {}}, {QStringLiteral("No Don't Bold"), 0, {}}}));
     row->addLayout(side);
 
-    connect(complexity_, &QButtonGroup::idClicked, &model_, &DanceEditorModel::chooseComplexity);
-    connect(energy_, &QButtonGroup::idClicked, &model_, &DanceEditorModel::chooseEnergy);
-    connect(type_, &QButtonGroup::idClicked, &model_, &DanceEditorModel::chooseType);
-    connect(style_, &QButtonGroup::idClicked, &model_, &DanceEditorModel::chooseStyle);
-    connect(preferred_, &QButtonGroup::idClicked, &model_, &DanceEditorModel::choosePreferred);
+    onOptionChosen(complexity_, [this](int value) { model_.chooseComplexity(value); });
+    onOptionChosen(energy_, [this](int value) { model_.chooseEnergy(value); });
+    onOptionChosen(type_, [this](int value) { model_.chooseType(value); });
+    onOptionChosen(style_, [this](int value) { model_.chooseStyle(value); });
+    onOptionChosen(preferred_, [this](int value) { model_.choosePreferred(value); });
     return box;
+}
+
+// The boxes act on every change of their value, by typing, pasting or assistive technology;
+// what sync() writes into them is the model's own value and is not passed back.
+void DanceEditorFields::onTextChanged(QLineEdit* box, std::function<void(const QString&)> changed) {
+    connect(box, &QLineEdit::textChanged, this,
+            [this, changed = std::move(changed)](const QString& text) {
+                if (!syncing_)
+                    changed(text);
+            });
+}
+
+void DanceEditorFields::onOptionChosen(QButtonGroup* group, std::function<void(int)> choose) {
+    connect(group, &QButtonGroup::idToggled, this,
+            [this, choose = std::move(choose)](int id, bool checked) {
+                if (checked && !syncing_)
+                    choose(id);
+            });
 }
 
 bool DanceEditorFields::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class DanceEditorModel;
 class QButtonGroup;
@@ -41,6 +42,8 @@ private:
     };
     QGroupBox* optionGroup(const QString& title, QButtonGroup*& group, const QList<Option>& options,
                            int columns = 1);
+    void onTextChanged(QLineEdit* box, std::function<void(const QString&)> changed);
+    void onOptionChosen(QButtonGroup* group, std::function<void(int)> choose);
     void syncOptions();
     static void checkOption(QButtonGroup* group, int id);
 

@@ -102,8 +102,14 @@ DanceEditorFilePanel::DanceEditorFilePanel(DanceEditorModel& model, QWidget* par
     }
     connect(recentList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { model_.recentChosen(item->text()); });
-    connect(showRecent_, &QCheckBox::clicked, &model_, &DanceEditorModel::showRecentToggled);
-    connect(showWide_, &QCheckBox::clicked, &model_, &DanceEditorModel::showWideToggled);
+    connect(showRecent_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!syncing_)
+            model_.showRecentToggled(ticked);
+    });
+    connect(showWide_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!syncing_)
+            model_.showWideToggled(ticked);
+    });
     connect(refresh_, &QPushButton::clicked, &model_, &DanceEditorModel::refreshPressed);
 }
 

@@ -230,8 +230,9 @@ QWidget* DanceEditorWindow::buildButtons() {
             &DanceEditorWindow::changeFileNameRequested);
     connect(addSelected_, &QPushButton::clicked, &model_, &DanceEditorModel::addSelectedDance);
     connect(addFolder_, &QPushButton::clicked, &model_, &DanceEditorModel::addFolderPressed);
-    connect(subfolders_, &QCheckBox::clicked, &model_, &DanceEditorModel::includeSubfoldersToggled);
-    connect(retain_, &QCheckBox::clicked, &model_, &DanceEditorModel::retainExactDuplicatesToggled);
+    // The ticks act on their value, however it changes; sync() writes them with signals blocked.
+    connect(subfolders_, &QCheckBox::toggled, &model_, &DanceEditorModel::includeSubfoldersToggled);
+    connect(retain_, &QCheckBox::toggled, &model_, &DanceEditorModel::retainExactDuplicatesToggled);
     connect(help_, &QPushButton::clicked, this, [this] {
         AddDancesHelpWindow help(DanceEditorModel::helpText, this);
         help.exec();
@@ -343,10 +344,16 @@ void DanceEditorWindow::sync() {
     addFolder_->setVisible(folder);
     addFolder_->setText(model_.addFolderButtonCaption());
     subfolders_->setVisible(folder);
-    subfolders_->setChecked(s.includeSubfolders);
+    {
+        const QSignalBlocker block(subfolders_);
+        subfolders_->setChecked(s.includeSubfolders);
+    }
     subfolders_->setEnabled(model_.subfoldersEnabled());
     retain_->setVisible(folder);
-    retain_->setChecked(s.retainExactDuplicates);
+    {
+        const QSignalBlocker block(retain_);
+        retain_->setChecked(s.retainExactDuplicates);
+    }
     help_->setVisible(folder);
     listen_->setText(model_.listenButtonCaption());
     close_->setText(model_.closeButtonCaption());

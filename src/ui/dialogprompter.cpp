@@ -4,8 +4,9 @@
 #include <QMessageBox>
 
 namespace {
-QString title() {
-    return QApplication::applicationDisplayName();
+// The boxes without a title of their own carry the program's name.
+QString programTitle() {
+    return QStringLiteral("DunmoPlayer");
 }
 } // namespace
 
@@ -18,16 +19,25 @@ QWidget* DialogPrompter::owner() const {
 }
 
 void DialogPrompter::inform(const QString& text) {
-    QMessageBox::information(owner(), title(), text);
+    informTitled(programTitle(), text);
 }
 
 bool DialogPrompter::askYesNo(const QString& text, bool defaultYes) {
-    return QMessageBox::question(owner(), title(), text, QMessageBox::Yes | QMessageBox::No,
-                                 defaultYes ? QMessageBox::Yes : QMessageBox::No) ==
-           QMessageBox::Yes;
+    return askYesNoTitled(programTitle(), text, defaultYes);
 }
 
 bool DialogPrompter::askOkCancel(const QString& text) {
-    return QMessageBox::question(owner(), title(), text, QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::question(owner(), programTitle(), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void DialogPrompter::informTitled(const QString& title, const QString& text) {
+    QMessageBox::information(owner(), title, text);
+}
+
+bool DialogPrompter::askYesNoTitled(const QString& title, const QString& text, bool defaultYes) {
+    return QMessageBox::question(owner(), title, text, QMessageBox::Yes | QMessageBox::No,
+                                 defaultYes ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
 }

@@ -14,6 +14,8 @@ public:
     void inform(const QString& text) override;
     bool askYesNo(const QString& text, bool defaultYes = true) override;
     bool askOkCancel(const QString& text) override;
+    void informTitled(const QString& title, const QString& text) override;
+    bool askYesNoTitled(const QString& title, const QString& text, bool defaultYes) override;
 
 private:
     QWidget* owner() const;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -76,8 +77,14 @@ SelectorCriteriaPanel::SelectorCriteriaPanel(SelectorModel& selector, QWidget* p
     checks->addWidget(preferred_);
     checks->addWidget(substrings_);
     grid->addLayout(checks, 7, 0, 1, 3);
-    connect(preferred_, &QCheckBox::clicked, &selector_, &SelectorModel::setPreferredOnly);
-    connect(substrings_, &QCheckBox::clicked, &selector_, &SelectorModel::setSearchSubstrings);
+    connect(preferred_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!updating_)
+            selector_.setPreferredOnly(on);
+    });
+    connect(substrings_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!updating_)
+            selector_.setSearchSubstrings(on);
+    });
 
     auto* buttons = new QHBoxLayout;
     clear_ = new QPushButton(QStringLiteral("&Clr Selections  < ctrl >+c"), this);
@@ -88,10 +95,10 @@ SelectorCriteriaPanel::SelectorCriteriaPanel(SelectorModel& selector, QWidget* p
     connect(clear_, &QPushButton::clicked, &selector_, &SelectorModel::clearMajorSelections);
     connect(superClear_, &QPushButton::clicked, &selector_, &SelectorModel::superClear);
 
-    connect(complexity_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setComplexity);
-    connect(type_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setDanceType);
-    connect(energy_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setEnergy);
-    connect(style_, &QButtonGroup::idClicked, &selector_, &SelectorModel::setStyle);
+    onOptionChosen(complexity_, [this](int value) { selector_.setComplexity(value); });
+    onOptionChosen(type_, [this](int value) { selector_.setDanceType(value); });
+    onOptionChosen(energy_, [this](int value) { selector_.setEnergy(value); });
+    onOptionChosen(style_, [this](int value) { selector_.setStyle(value); });
     connect(&selector_, &SelectorModel::criteriaChanged, this, &SelectorCriteriaPanel::refresh);
     refresh();
 }
@@ -104,14 +111,28 @@ QGroupBox* SelectorCriteriaPanel::optionFrame(const QString& title, QButtonGroup
     auto* layout = new QVBoxLayout(frame);
     layout->setSpacing(0);
     group = new QButtonGroup(frame);
-    for (const auto& [caption, id] : options) {
+    // The group's ids are the options' places; the criterion's value ("All Styles" is -1, which
+    // the group would take as "assign an id") travels in a list beside them.
+    QList<int>& values = optionValues_[group];
+    for (const auto& [caption, value] : options) {
         auto* button = new QRadioButton(caption, frame);
-        group->addButton(button, id);
+        group->addButton(button, int(values.size()));
+        values.append(value);
         layout->addWidget(button);
         if (buttons)
             buttons->append(button);
     }
     return frame;
+}
+
+// An option acts when it becomes checked, however that happens: a click, a key, or assistive
+// technology toggling it. The panel's own updates are not the Programmer's choice.
+void SelectorCriteriaPanel::onOptionChosen(QButtonGroup* group, std::function<void(int)> set) {
+    connect(group, &QButtonGroup::idToggled, this,
+            [this, group, set = std::move(set)](int id, bool checked) {
+                if (checked && !updating_)
+                    set(optionValues_.value(group).value(id));
+            });
 }
 
 QWidget* SelectorCriteriaPanel::buildCountry() {
@@ -128,11 +149,23 @@ QWidget* SelectorCriteriaPanel::buildCountry() {
     allCountries_->setAutoExclusive(false);
     layout->addWidget(country_, 1);
     layout->addWidget(allCountries_);
+    // A choice from the list: by the mouse or keys (activated, also for the entry shown) or by
+    // assistive technology, which only moves the current entry.
     connect(country_, &QComboBox::activated, this,
             [this](int index) { selector_.chooseCountry(country_->itemText(index)); });
-    connect(country_->lineEdit(), &QLineEdit::textEdited, &selector_,
-            &SelectorModel::editCountryText);
-    connect(allCountries_, &QRadioButton::clicked, &selector_, &SelectorModel::chooseAllCountries);
+    connect(country_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!updating_ && index >= 0)
+            selector_.chooseCountry(country_->itemText(index));
+    });
+    connect(country_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!updating_)
+            selector_.editCountryText(text);
+    });
+    // Unchecking it by hand checks it again: the option chooses every country.
+    connect(allCountries_, &QRadioButton::toggled, this, [this] {
+        if (!updating_)
+            selector_.chooseAllCountries();
+    });
     return countryFrame_;
 }
 
@@ -148,8 +181,14 @@ QWidget* SelectorCriteriaPanel::buildChoreographer() {
     layout->addWidget(choreographer_);
     connect(choreographer_, &QComboBox::activated, this,
             [this](int index) { selector_.chooseChoreographer(choreographer_->itemText(index)); });
-    connect(choreographer_->lineEdit(), &QLineEdit::textEdited, &selector_,
-            &SelectorModel::editChoreographerText);
+    connect(choreographer_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!updating_ && index >= 0)
+            selector_.chooseChoreographer(choreographer_->itemText(index));
+    });
+    connect(choreographer_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!updating_)
+            selector_.editChoreographerText(text);
+    });
     return frame;
 }
 
@@ -174,9 +213,18 @@ QWidget* SelectorCriteriaPanel::buildTimePeriod() {
     };
     slider(QStringLiteral("From"), 1, from_, fromValue_);
     slider(QStringLiteral("To"), 2, to_, toValue_);
-    connect(useRange_, &QCheckBox::clicked, &selector_, &SelectorModel::setUseYearRange);
-    connect(from_, &QSlider::valueChanged, &selector_, &SelectorModel::setYearFrom);
-    connect(to_, &QSlider::valueChanged, &selector_, &SelectorModel::setYearTo);
+    connect(useRange_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!updating_)
+            selector_.setUseYearRange(on);
+    });
+    connect(from_, &QSlider::valueChanged, this, [this](int year) {
+        if (!updating_)
+            selector_.setYearFrom(year);
+    });
+    connect(to_, &QSlider::valueChanged, this, [this](int year) {
+        if (!updating_)
+            selector_.setYearTo(year);
+    });
     return frame;
 }
 
@@ -206,8 +254,10 @@ QWidget* SelectorCriteriaPanel::buildWeeks() {
         if (i % 2 == 1)
             layout->addWidget(new QLabel(QStringLiteral("weeks ago"), box), row, 4);
         const auto kind = kinds[i];
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, kind](const QString& text) { selector_.setWeekBox(kind, text); });
+        connect(edit, &QLineEdit::textChanged, this, [this, kind](const QString& text) {
+            if (!updating_)
+                selector_.setWeekBox(kind, text);
+        });
     }
     return box;
 }
@@ -221,17 +271,17 @@ QWidget* SelectorCriteriaPanel::buildRepertoire() {
         repertoire_[std::size_t(i)] = box;
         // Three to a row, so that the criteria column fits a small laptop screen.
         layout->addWidget(box, i / 3, i % 3);
-        connect(box, &QCheckBox::clicked, this,
-                [this, i](bool checked) { selector_.setRepertoireBox(i, checked); });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) {
+            if (!updating_)
+                selector_.setRepertoireBox(i, checked);
+        });
     }
     return frame;
 }
 
-void SelectorCriteriaPanel::checkId(QButtonGroup* group, int id) {
-    if (QAbstractButton* button = group->button(id)) {
-        const QSignalBlocker block(group);
+void SelectorCriteriaPanel::checkValue(QButtonGroup* group, int value) {
+    if (QAbstractButton* button = group->button(int(optionValues_.value(group).indexOf(value))))
         button->setChecked(true);
-    }
 }
 
 void SelectorCriteriaPanel::setItems(QComboBox* box, const QStringList& items) {
@@ -248,6 +298,7 @@ void SelectorCriteriaPanel::setItems(QComboBox* box, const QStringList& items) {
 }
 
 void SelectorCriteriaPanel::refresh() {
+    const QScopedValueRollback<bool> updating(updating_, true);
     const SelectionCriteria& c = selector_.criteria();
     const EightTexts types = selector_.typeCaptions();
     const EightTexts styles = selector_.styleCaptions();
@@ -274,10 +325,10 @@ void SelectorCriteriaPanel::refresh() {
         const QSignalBlocker block(box);
         box->setChecked(c.repertoireMask & (1u << i));
     }
-    checkId(complexity_, c.complexity);
-    checkId(type_, c.danceType);
-    checkId(energy_, c.energy);
-    checkId(style_, c.style);
+    checkValue(complexity_, c.complexity);
+    checkValue(type_, c.danceType);
+    checkValue(energy_, c.energy);
+    checkValue(style_, c.style);
 
     setItems(country_, selector_.countryItems());
     setItems(choreographer_, selector_.choreographerItems());

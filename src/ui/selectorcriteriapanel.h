@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -53,7 +56,8 @@ private:
     QWidget* buildTimePeriod();
     QWidget* buildWeeks();
     QWidget* buildRepertoire();
-    static void checkId(QButtonGroup* group, int id);
+    void onOptionChosen(QButtonGroup* group, std::function<void(int)> set);
+    void checkValue(QButtonGroup* group, int value);
     static void setItems(QComboBox* box, const QStringList& items);
 
     SelectorModel& selector_;
@@ -61,6 +65,9 @@ private:
     QButtonGroup* type_ = nullptr;
     QButtonGroup* energy_ = nullptr;
     QButtonGroup* style_ = nullptr;
+    QHash<QButtonGroup*, QList<int>> optionValues_; // by the group's id: the criterion's value
+    // Set while refresh() writes the model's values into the controls.
+    bool updating_ = false;
     QList<QRadioButton*> typeButtons_;
     QList<QRadioButton*> styleButtons_;
     QGroupBox* countryFrame_ = nullptr;

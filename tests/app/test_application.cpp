@@ -1,5 +1,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/programname.h"
+#include "audio/audiomodulenames.h"
 #include "audio/engineplayer.h"
 #include "core/dancedatabase.h"
 #include "core/noticeframe.h"
@@ -8,6 +10,7 @@
 #include "core/textlines.h"
 #include "display/dancehalldisplay.h"
 #include "maintenance/danceeditormodel.h"
+#include "queue/holder.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
@@ -17,6 +20,7 @@
 #include "selector/selectorpanelmodel.h"
 #include "tempfolder.h"
 #include "ui/chooserwindow.h"
+#include "ui/holderpanel.h"
 #include "ui/mainwindow.h"
 #include "ui/queueprogrampanel.h"
 #include "ui/queuewidgets.h"
@@ -28,12 +32,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,8 +53,9 @@ QPushButton* buttonNamed(QWidget* root, const QString& text) {
     return nullptr;
 }
 
-void writeDemoSettings(const TempFolder& dir) {
+void writeDemoSettings(const TempFolder& dir, const QString& wheelAmount = QStringLiteral("2")) {
     Settings s;
+    s.wheelScrollAmount = wheelAmount;
     s.headerLine = QStringLiteral("Dunmo settings");
     s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
     s.programmerNames[0] = QStringLiteral("Mia");
@@ -255,6 +263,71 @@ TEST_F(EveningApplication, PlayAndStopOnTheDisplayLeaveTheFocusThere) {
     EXPECT_EQ(app.sequencer()->state(), Sequencer::State::Stopped) << "both keys were carried out";
 }
 
+// The wheel amount of the settings decides at start-up whether the wheel moves the lists. A
+// stored 0 is read as 2 rows and hooked; a negative amount leaves the hook out: start-up says
+// so, and neither the Selector nor the Holder moves.
+TEST(Application, TheStoredWheelAmountDecidesWhetherTheWheelScrolls) {
+    struct Case {
+        const char* amount;
+        bool hooked;
+        int selectorPosition;
+        int holderOffset;
+    } cases[] = {{"0", true, 1, 5}, {"-3", false, -1, 0}};
+    for (const Case& c : cases) {
+        TempFolder dir;
+        writeDemoSettings(dir, QString::fromLatin1(c.amount));
+        QString data;
+        for (int i = 0; i < 40; ++i)
+            data += QStringLiteral("\"d%1.mp3\",\"/music\",1,0,120,\"Greece\",1,1,1,#1900-01-01#,"
+                                   "\"\",0,0,#1900-01-01#,0,0,\"\",\"Dance %1\"\r\n")
+                        .arg(i, 2, 10, QLatin1Char('0'));
+        dir.write("dance_data_int.txt", data.toLatin1());
+        ScriptedPrompter prompter;
+        VirtualClock clock;
+        Application app(
+            {dir.path(), dir.path(), &prompter, &clock, QStringLiteral(DUNMO_MODULE_DIR), true});
+        ASSERT_TRUE(app.start());
+        app.session().programmerButton(0);
+        app.session().databaseButton(Database1);
+        ASSERT_EQ(app.selector().foundCount(), 40);
+        EXPECT_EQ(prompter.saw(QStringLiteral("Easter egg for developers")), !c.hooked) << c.amount;
+
+        QStringList holderTexts;
+        for (int i = 0; i < 60; ++i)
+            holderTexts << QStringLiteral("Dance %1").arg(i % 40, 2, 10, QLatin1Char('0'));
+        app.holder().restore(holderTexts);
+        auto notchDown = [](QWidget* w) {
+            QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(w, &wheel);
+        };
+        notchDown(app.mainWindow().findChild<QWidget*>(QStringLiteral("selectorPanel")));
+        notchDown(app.queueWidgets().holderPanel());
+        EXPECT_EQ(app.selector().scrollPosition(), c.selectorPosition) << c.amount;
+        EXPECT_EQ(app.holder().offset(), c.holderOffset) << c.amount;
+    }
+}
+
+// A core module of the wrong version stops the start-up with a box titled "Error".
+TEST(Application, APlayerThatCannotBeCreatedIsReportedInATitledBox) {
+    TempFolder dir;
+    writeDemoSettings(dir);
+    TempFolder modules;
+    const QDir built(QStringLiteral(DUNMO_MODULE_DIR));
+    for (const QString& name : built.entryList({QStringLiteral("dunmoaudio*.so")}, QDir::Files)) {
+        const QString source = name == AudioModuleNames::core() ? AudioModuleNames::fx() : name;
+        ASSERT_TRUE(QFile::copy(built.filePath(source), modules.file(name)));
+    }
+    ScriptedPrompter prompter;
+    VirtualClock clock;
+    Application app({dir.path(), dir.path(), &prompter, &clock, modules.path(), true});
+    EXPECT_FALSE(app.start());
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_TRUE(prompter.shown.last().startsWith(QStringLiteral("BASS 2.4 was not found.")));
+    EXPECT_EQ(prompter.titles.last(), QStringLiteral("Error"));
+}
+
 TEST(Application, ThroughTheChooserToAnOpenDatabaseAndOut) {
     TempFolder dir;
     writeDemoSettings(dir);
@@ -327,6 +400,18 @@ TEST(Application, AFirstRunLeadsThroughTheChooserToTheSetupScreen) {
         QStringLiteral("It appears you have no dances in the database.")));
     EXPECT_EQ(prompter.shown[1],
               QStringLiteral("Please enter a Nickname for at least one of the databases"));
+}
+
+// The windows' titles are the program's captions as they stand. A display name set on the
+// application would be added to every title by the window system; without one, the display
+// name simply follows the application's name.
+TEST(ProgramName, NoDisplayNameIsAddedToTheWindowTitles) {
+    nameTheProgram();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("DunmoPlayer"));
+    QCoreApplication::setApplicationName(QStringLiteral("Renamed"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Renamed"));
+    nameTheProgram();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("DunmoPlayer"));
 }
 
 TEST(CommandLine, Options) {

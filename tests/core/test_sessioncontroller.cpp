@@ -264,6 +264,9 @@ TEST(SessionController, ExitAsksOnlyWithTraditionalPopups) {
         EXPECT_EQ(s.controller.ConfirmExit(), c.exits);
         EXPECT_EQ(s.host.quits, c.exits ? 1 : 0);
         EXPECT_EQ(s.prompter.saw(QStringLiteral("Are you sure you want to exit?")), c.tradPopups);
+        if (c.tradPopups) {
+            EXPECT_EQ(s.prompter.titles.last(), QStringLiteral("Exit?"));
+        }
     }
 }
 

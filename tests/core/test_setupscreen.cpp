@@ -227,6 +227,7 @@ TEST_F(SetupFixture, BoxesKeepTheirValuesInRange) {
         {&Model::editWheel, "1", "2"},
         {&Model::editWheel, "0", "2"},
         {&Model::editWheel, "1500", "999"},
+        {&Model::editWheel, "-5", "-5"},
         {&Model::editWheel, "25", "25"},
     };
     for (const Case& c : cases)

@@ -34,6 +34,7 @@ public:
             holder.removeAt(row);
     }
     bool playbackSequenceRunning() const override { return sequenceRunning; }
+    bool danceWaitsInPlayer() const override { return danceWaiting; }
     void startProgressTimer() override { ++progressTimerStarts; }
     int progressMarker() const override { return marker; }
     void moveProgressMarker(int m) override { movedTo << m; }
@@ -44,6 +45,7 @@ public:
     QStringList queue;
     QStringList holder;
     bool sequenceRunning = false;
+    bool danceWaiting = false;
     int progressTimerStarts = 0;
     int marker = 0;
     QList<int> movedTo;

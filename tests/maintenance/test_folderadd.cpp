@@ -151,6 +151,20 @@ TEST_F(FolderAdd, LengthsDefaultWhileADancePlays) {
     EXPECT_EQ(player.get_file_name(), QStringLiteral("/elsewhere/playing.mp3"));
 }
 
+// A paused dance is held in the player at its marker, which then reads as stopped. The run
+// must not open the files in its place, or Un-Pause would play the last file measured.
+TEST_F(FolderAdd, APausedDanceKeepsThePlayerThroughARun) {
+    player.dance_name(QStringLiteral("/elsewhere/paused.mp3"));
+    host.danceWaiting = true;
+    player.calls.clear();
+    run();
+    EXPECT_DOUBLE_EQ(record(QStringLiteral("Sirba")).durationSeconds, 180.0);
+    EXPECT_EQ(prompter.shown.last(), FolderAddRun::addedWithDefaultsMessage);
+    EXPECT_EQ(player.get_file_name(), QStringLiteral("/elsewhere/paused.mp3"));
+    EXPECT_TRUE(player.calls.filter(QStringLiteral("dance_name")).isEmpty())
+        << player.calls.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(FolderAdd, AFileThePlayerCannotOpenKeepsNoLength) {
     player.setDuration(music(QStringLiteral("Sirba.flac")), -1);
     run();

@@ -141,6 +141,32 @@ TEST_F(UpdateEditor, UnknownLengthsAreMeasuredWhileThePlayerIsIdle) {
     }
 }
 
+// A dance paused (or stopped) in the main window waits in the player, which reads as stopped.
+// Showing or editing another dance leaves it alone: no length measured through it, no volume
+// set on it. Editing the waiting dance itself still sets its volume, as for a playing dance.
+TEST_F(UpdateEditor, ADanceWaitingInThePlayerIsLeftAlone) {
+    musicFile(QStringLiteral("Hora.mp3"), 245.0);
+    database[1].durationSeconds = 0;
+    host.danceWaiting = true;
+    player.dance_name(QStringLiteral("/elsewhere/paused.mp3"));
+    player.calls.clear();
+    openOn(QStringLiteral("Hora"));
+    editor.volumeChanged(QStringLiteral("-300"));
+    EXPECT_EQ(player.get_file_name(), QStringLiteral("/elsewhere/paused.mp3"));
+    EXPECT_TRUE(player.calls.isEmpty()) << player.calls.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(database[1].volumeAdjust, -300);
+    EXPECT_DOUBLE_EQ(database[1].durationSeconds, 0.0);
+
+    editor.listen();
+    EXPECT_EQ(prompter.shown.last(), EditorListening::busyMessage);
+    EXPECT_TRUE(player.calls.isEmpty()) << player.calls.join(QStringLiteral(", ")).toStdString();
+
+    player.dance_name(music(QStringLiteral("Hora.mp3")));
+    player.calls.clear();
+    editor.volumeChanged(QStringLiteral("-200"));
+    EXPECT_EQ(player.calls, QStringList{QStringLiteral("dance_volume -200")});
+}
+
 TEST_F(UpdateEditor, MeasuringGivesThePlayerBackItsDance) {
     musicFile(QStringLiteral("Hora.mp3"), 245.0);
     database[1].durationSeconds = 0;

@@ -191,13 +191,20 @@ TEST_F(CommandsTest, TheSelectorsQueueActions) {
 
     fillHolder(40);
     holder.setOffset(5);
-    commands.removeQueueRow(0);
-    commands.removeQueueRow(20); // an empty row: nothing
-    commands.removeHolderRow(0); // the marker: nothing
-    commands.removeHolderRow(1);
+    const QString holderRowOne = holder.row(1).text;
+    commands.removeQueueRow(0, QStringLiteral("D0"));
+    commands.removeQueueRow(20, QString());          // an empty row: nothing
+    commands.removeHolderRow(0, holder.row(0).text); // the marker: nothing
+    commands.removeHolderRow(1, holderRowOne);
     EXPECT_EQ(queue.texts(), QStringList({"D1", "SHOW:Break"}));
     EXPECT_EQ(holder.count(), 39);
-    EXPECT_FALSE(holder.texts().contains("D106"));
+    EXPECT_FALSE(holder.texts().contains(holderRowOne));
+
+    // The lists moved while the rows were dragged: the rows now show other dances, which stay.
+    commands.removeQueueRow(0, QStringLiteral("D0"));
+    commands.removeHolderRow(1, holderRowOne);
+    EXPECT_EQ(queue.texts(), QStringList({"D1", "SHOW:Break"}));
+    EXPECT_EQ(holder.count(), 39);
 }
 
 TEST_F(CommandsTest, ClearingTheQueueAsksFirst) {

@@ -17,8 +17,15 @@ public:
         return hadEntries;
     }
     QStringList visibleQueueEntries() const override { return queued; }
-    void removeQueueEntry(int position) override { removedFromQueue << position; }
-    void removeHolderEntry(int position) override { removedFromHolder << position; }
+    // Like the queue and the Holder, the fake removes a row only while it shows the text.
+    void removeQueueEntry(int position, const QString& shownText) override {
+        if (queued.value(position) == shownText)
+            removedFromQueue << position;
+    }
+    void removeHolderEntry(int position, const QString& shownText) override {
+        if (holder.value(position) == shownText)
+            removedFromHolder << position;
+    }
     void resetQueueHeadings() override { ++headingResets; }
 
     bool playlistEditorOpen() const override { return editorOpen; }
@@ -54,6 +61,7 @@ public:
     void openDanceEditor(const DanceEditorRequest& request) override { editorRequests << request; }
 
     QStringList queued;
+    QStringList holder;
     bool lastSlotTakenAfterDrop = false;
     QList<int> removedFromQueue, removedFromHolder, removedFromPlaylist;
     int headingResets = 0;

@@ -27,12 +27,14 @@ class SelectorModelTest : public SelectorFixture {};
 TEST_F(SelectorModelTest, RefreshKeepsTheDancesThatPassAndMarksThem) {
     load(folkSet());
     EXPECT_EQ(model.foundCount(), 7);
+    notice.busyChanges.clear();
     model.chooseCountry(QStringLiteral("Macedonia"));
     EXPECT_EQ(shownNames(), QStringList({"Makedonka", "Tino Mori"}));
     EXPECT_FALSE(model.allCountriesChecked());
     EXPECT_TRUE(database[2].inSelection);
     EXPECT_FALSE(database[0].inSelection);
-    EXPECT_FALSE(notice.busy);
+    // The busy pointer shows for the refresh and goes after it.
+    EXPECT_EQ(notice.busyChanges, QList<bool>({true, false}));
 
     model.setComplexity(1);
     EXPECT_EQ(model.foundCount(), 0);
@@ -346,9 +348,11 @@ TEST_F(SelectorModelTest, ClearingCommandsResetTheCriteria) {
 TEST_F(SelectorModelTest, FavouritesViewTakesThePlaceOfARefresh) {
     load(folkSet());
     actions.favourites = true;
+    notice.busyChanges.clear();
     model.setComplexity(1);
     EXPECT_EQ(model.foundCount(), 7) << "the favourites view shows its own list";
-    EXPECT_FALSE(notice.busy);
+    // Leaving early for the favourites view still takes the busy pointer away.
+    EXPECT_EQ(notice.busyChanges, QList<bool>({true, false}));
 }
 
 TEST_F(SelectorModelTest, LetterKeysStepThroughTheCountries) {
@@ -419,7 +423,11 @@ TEST_F(SelectorModelTest, AShrunkenDatabaseBeforeItsRefreshLeavesRowsBlank) {
     database.records().resize(5);
     EXPECT_TRUE(model.row(0).blank);
     model.JumpToName(QStringLiteral("dance 2"));
-    EXPECT_EQ(model.selectorNames().size(), 40);
+    // The entries keep their places; those whose records are gone have no name.
+    const QStringList names = model.selectorNames();
+    ASSERT_EQ(names.size(), 40);
+    EXPECT_EQ(names[4], QStringLiteral("Dance 004"));
+    EXPECT_EQ(names.mid(5), QStringList(35, QString()));
     model.RefreshSelector();
     EXPECT_EQ(model.foundCount(), 5);
     EXPECT_EQ(model.row(4).caption, QStringLiteral("Dance 004"));

@@ -63,17 +63,23 @@ TEST_F(SelectorPanelTest, NameClickTellsTheEditorWhereTheDanceStands) {
 
 TEST_F(SelectorPanelTest, DropsRemoveFromTheirSourceList) {
     loadNumbered(3);
+    actions.queued = {"q0", "q1", "q2", "q3", "q4"};
+    actions.holder = {"h0", "h1", "h2", "h3"};
     actions.playlist = {QStringLiteral("a"), QStringLiteral("b")};
     using Source = SelectorPanelModel::DropSource;
-    auto drop = [&](Source source, int row, QString text = QStringLiteral("x")) {
-        panel.dropOnRows(source, row, text);
+    auto drop = [&](Source source, int row, const char* text) {
+        panel.dropOnRows(source, row, QString::fromLatin1(text));
     };
-    drop(Source::Queue, 4);
-    drop(Source::Holder, 2);
-    drop(Source::Playlist, 1);
-    drop(Source::Playlist, 2); // beyond the playlist
-    drop(Source::Holder, 3, SelectorPanelModel::placeholderText());
-    drop(Source::Other, 0);
+    drop(Source::Queue, 4, "q4");
+    drop(Source::Holder, 2, "h2");
+    drop(Source::Playlist, 1, "b");
+    drop(Source::Playlist, 2, "b"); // beyond the playlist
+    drop(Source::Holder, 3, "    * * * * * * *");
+    drop(Source::Other, 0, "q0");
+    // Rows that show another entry than the one dragged: the list moved during the drag.
+    drop(Source::Queue, 1, "q2");
+    drop(Source::Holder, 0, "h1");
+    drop(Source::Playlist, 0, "b");
     EXPECT_EQ(actions.removedFromQueue, QList<int>({4}));
     EXPECT_EQ(actions.removedFromHolder, QList<int>({2}));
     EXPECT_EQ(actions.removedFromPlaylist, QList<int>({1}));

@@ -11,9 +11,13 @@ public:
         visible = true;
     }
     void smallMsgBoxOff() override { visible = false; }
-    void setBusy(bool b) override { busy = b; }
+    void setBusy(bool b) override {
+        busy = b;
+        busyChanges.append(b);
+    }
 
     QStringList shown;
     bool visible = false;
     bool busy = false;
+    QList<bool> busyChanges; // every setBusy, in order
 };

@@ -17,6 +17,8 @@
 #include "virtualclock.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -29,6 +31,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -224,6 +228,162 @@ TEST_F(SelectorWidgets, OptionsFollowTheOpenDatabasesCaptions) {
     }
     EXPECT_EQ(types, QStringList({"Line", "Circle", "All Types"}));
     EXPECT_EQ(styles, QStringList({"Party", "All Styles"}));
+}
+
+// Every option of the four option frames, clicked once: the Selector then shows exactly the
+// dances of that value. The frame's "All" option, clicked last, brings them all back.
+TEST_F(SelectorWidgets, EveryCriteriaOptionShowsItsDances) {
+    EightTexts captions;
+    for (int i = 0; i < 8; ++i)
+        captions[std::size_t(i)] = QStringLiteral("C%1").arg(i + 1);
+    settings.typeCaptions[Database1] = captions;
+    settings.styleCaptions[Database1] = captions;
+    // Value v is held by v + 1 dances and 0 by the rest, so every value of a frame has a count
+    // of its own and an option standing for the wrong value shows the wrong count.
+    auto spread = [](int i, int top) {
+        int first = 0;
+        for (int v = 1; v <= top; first += v + 1, ++v) {
+            if (i >= first && i <= first + v)
+                return std::uint8_t(v);
+        }
+        return std::uint8_t(0);
+    };
+    std::vector<DanceRecord> records;
+    for (int i = 0; i < 60; ++i) {
+        DanceRecord d = named(QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0')));
+        d.complexity = spread(i, 3);
+        d.danceType = spread(59 - i, 8);
+        d.energy = spread(i, 5);
+        d.style = spread(59 - i, 8);
+        records.push_back(d);
+    }
+    database.records() = records;
+    model.databaseOpened();
+    model.RefreshSelector();
+    SelectorCriteriaPanel criteria(model);
+    window.layout()->addWidget(&criteria);
+    criteria.show();
+
+    using Field = std::uint8_t DanceRecord::*;
+    const std::map<QString, Field> fields = {
+        {QStringLiteral("Complexity"), &DanceRecord::complexity},
+        {QStringLiteral("Type"), &DanceRecord::danceType},
+        {QStringLiteral("Energy"), &DanceRecord::energy},
+        {QStringLiteral("Style"), &DanceRecord::style}};
+    // The value each option stands for, by caption (the uncaptioned energies by their
+    // accessible names); no value: every dance.
+    std::map<QString, std::optional<int>> values = {
+        {QStringLiteral("Easy"), 1},          {QStringLiteral("Medium"), 2},
+        {QStringLiteral("Difficult"), 3},     {QStringLiteral("     Slow"), 1},
+        {QStringLiteral("Medium - Slow"), 4}, {QStringLiteral("     Mediuum"), 2},
+        {QStringLiteral("Medium - Fast"), 5}, {QStringLiteral("     Fast"), 3},
+    };
+    for (int i = 0; i < 8; ++i)
+        values[captions[std::size_t(i)]] = i + 1;
+    for (const char* all : {"All Levels", "All Types", "All Energies", "All Styles"})
+        values[QLatin1String(all)] = std::nullopt;
+
+    int clicked = 0;
+    for (const auto& [frameName, field] : fields) {
+        QWidget* frame = nullptr;
+        for (QWidget* w : criteria.findChildren<QWidget*>()) {
+            if (w->accessibleName() == frameName && w->inherits("QGroupBox"))
+                frame = w;
+        }
+        ASSERT_NE(frame, nullptr) << frameName.toStdString();
+        for (QRadioButton* option : frame->findChildren<QRadioButton*>()) {
+            const QString name =
+                option->text().isEmpty() ? option->accessibleName() : option->text();
+            const auto value = values.find(name);
+            ASSERT_NE(value, values.end()) << name.toStdString();
+            int expected = 0;
+            for (const DanceRecord& d : records)
+                expected += !value->second || d.*field == *value->second;
+            // On the option's round mark: a wide option without a caption takes no click
+            // elsewhere.
+            QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(option->height() / 2, option->height() / 2));
+            ++clicked;
+            EXPECT_TRUE(option->isChecked()) << name.toStdString();
+            EXPECT_EQ(panel->foundLabel()->text(), QStringLiteral("Found: %1").arg(expected))
+                << frameName.toStdString() << ": " << name.toStdString();
+        }
+    }
+    // Complexity 3 + 1, type 8 + 1, energy 5 + 1, style 8 + 1.
+    EXPECT_EQ(clicked, 28) << "an option was not found in its frame";
+}
+
+// Assistive technology toggles a box or sets a text without a click or a key stroke; the model
+// takes every such change, and the panel's own updates do not come back as changes.
+TEST_F(SelectorWidgets, CriteriaSetWithoutTheMouseReachTheModel) {
+    settings.repertoireCaptions[Database1] = {"Club", "", "", "", "", "", "", ""};
+    database.records()[3].repertoireFlags = 1;
+    database.records()[5].preferred = 1;
+    database.records()[5].repertoireFlags = 1;
+    model.databaseOpened();
+    SelectorCriteriaPanel criteria(model);
+    window.layout()->addWidget(&criteria);
+    criteria.show();
+    auto button = [&](const QString& text) -> QAbstractButton* {
+        for (QAbstractButton* b : criteria.findChildren<QAbstractButton*>()) {
+            if (b->text() == text)
+                return b;
+        }
+        ADD_FAILURE() << text.toStdString();
+        return nullptr;
+    };
+    auto toggleByAccessibility = [](QAbstractButton* b) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+
+    toggleByAccessibility(button(QStringLiteral("Club")));
+    EXPECT_EQ(model.criteria().repertoireMask, 1);
+    EXPECT_EQ(model.foundCount(), 2);
+    button(QStringLiteral("Show preferred"))->setChecked(true);
+    EXPECT_TRUE(model.criteria().preferredOnly);
+    EXPECT_EQ(model.foundCount(), 1);
+    button(QStringLiteral("Club"))->setChecked(false);
+    button(QStringLiteral("Show preferred"))->setChecked(false);
+    EXPECT_EQ(model.foundCount(), 42);
+
+    database.records()[7].complexity = 2;
+    toggleByAccessibility(button(QStringLiteral("Medium")));
+    EXPECT_EQ(model.criteria().complexity, 2);
+    EXPECT_EQ(model.foundCount(), 1);
+    button(QStringLiteral("All Styles"))->setChecked(true);
+    EXPECT_EQ(model.criteria().style, -1);
+    EXPECT_TRUE(button(QStringLiteral("All Styles"))->isChecked());
+    button(QStringLiteral("All Levels"))->setChecked(true);
+    EXPECT_EQ(model.foundCount(), 42);
+
+    criteria.useRangeBox()->setChecked(true);
+    EXPECT_TRUE(model.criteria().useYearRange);
+    criteria.useRangeBox()->setChecked(false);
+    EXPECT_FALSE(model.criteria().useYearRange);
+
+    criteria.countryBox()->lineEdit()->setText(QStringLiteral("Israel"));
+    EXPECT_EQ(model.criteria().country, QStringLiteral("Israel"));
+    // Choosing an entry of the list without a click filters at once.
+    criteria.countryBox()->setCurrentIndex(criteria.countryBox()->findText("Germany"));
+    EXPECT_EQ(model.criteria().country, QStringLiteral("Germany"));
+    EXPECT_EQ(shownRows(), QStringList({QString::fromUtf16(u"Schöner Wälzer")}));
+    criteria.weekBox(1)->setText(QStringLiteral("3"));
+    EXPECT_EQ(model.criteria().notPlayedWithinWeeks, QStringLiteral("3"));
+    criteria.choreographerBox()->lineEdit()->setText(QStringLiteral("Ann"));
+    EXPECT_EQ(model.criteria().choreographer, QStringLiteral("Ann"));
+    criteria.substringsBox()->setChecked(true);
+    EXPECT_TRUE(model.searchSubstrings());
+
+    // The clearing command writes the controls; none of that comes back as a choice.
+    QSignalSpy changes(&model, &SelectorModel::criteriaChanged);
+    model.superClear();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(criteria.weekBox(1)->text(), QString());
+    EXPECT_EQ(model.criteria(), SelectionCriteria{});
+    EXPECT_FALSE(criteria.substringsBox()->isChecked());
 }
 
 TEST(AccentedKeyboardWindow, LeftClickTypesAndCopiesRightClickOnlyCopies) {

@@ -1,0 +1,7 @@
+#include "app/programname.h"
+
+#include <QCoreApplication>
+
+void nameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("DunmoPlayer"));
+}
