@@ -41,16 +41,18 @@ void EditorListening::listen() {
     if (s.mode != EditorMode::Update) {
         c_.player.dance_name(MusicPaths::join(s.folderPath, chosenFileName()));
         startWatching();
-        c_.player.play();
+        // Volume and tempo are in place before the first sample, or the file starts at the
+        // level of whatever played last.
         c_.player.dance_volume(kAddingListenVolume);
+        c_.player.play();
     } else {
         const bool hasPath = !record.folder.isEmpty() || !record.fileName.isEmpty();
         c_.player.dance_name(hasPath ? MusicPaths::join(record.folder, record.fileName)
                                      : s.lastAddedPath);
         startWatching();
         c_.player.dance_tempo(1.0 + EditorRules::numericValue(s.speedText) / 100.0);
-        c_.player.play();
         c_.player.dance_volume(EditorRules::volume(s.volumeText));
+        c_.player.play();
     }
     const bool somethingChosen = !chosenFileName().isEmpty() || !record.fileName.isEmpty();
     if (!somethingChosen) {

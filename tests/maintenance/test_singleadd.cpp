@@ -162,7 +162,10 @@ TEST_F(SingleAdd, ListeningToAChosenFileIsQuiet) {
     editor.listen();
     EXPECT_TRUE(editor.state().listening);
     EXPECT_EQ(player.get_file_name(), music(QStringLiteral("Sirba.mp3")));
-    EXPECT_EQ(player.calls.last(), QStringLiteral("dance_volume -120"));
+    // Quiet from the first sample: the volume is set before play.
+    const qsizetype volume = player.calls.lastIndexOf(QStringLiteral("dance_volume -120"));
+    ASSERT_GE(volume, 0);
+    EXPECT_GT(player.calls.lastIndexOf(QStringLiteral("play")), volume);
 }
 
 TEST_F(SingleAdd, NotBeforeADatabaseIsSetUp) {

@@ -190,6 +190,16 @@ TEST_F(UpdateEditor, ListeningPlaysTheDanceUntilItEnds) {
     EXPECT_EQ(editor.listenButtonCaption(), QStringLiteral("Sto&p"));
     EXPECT_EQ(player.is_playing(), bassplayer::Playing);
     EXPECT_DOUBLE_EQ(player.tempoFactor(), 1.1);
+    // Tempo and volume are set between opening the file and play, so the first sample has them.
+    qsizetype opened = player.calls.size() - 1;
+    while (opened >= 0 && !player.calls[opened].startsWith(QStringLiteral("dance_name ")))
+        --opened;
+    const QStringList beforePlay =
+        player.calls.mid(opened, player.calls.lastIndexOf(QStringLiteral("play")) - opened);
+    EXPECT_TRUE(beforePlay.contains(QStringLiteral("dance_tempo 1.1")))
+        << beforePlay.join(", ").toStdString();
+    EXPECT_EQ(beforePlay.filter(QStringLiteral("dance_volume ")).size(), 1)
+        << beforePlay.join(", ").toStdString();
     EXPECT_EQ(host.progressTimerStarts, 1);
     // The speed box follows into the playing dance.
     editor.speedChanged(QStringLiteral("-5"));
