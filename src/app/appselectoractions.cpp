@@ -5,7 +5,7 @@
 #include "queue/programqueue.h"
 #include "queue/programqueuecommands.h"
 #include "queue/queueheadings.h"
-#include "ui/popupnotice.h"
+#include "ui/common/popupnotice.h"
 
 #include <QCursor>
 

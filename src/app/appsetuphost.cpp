@@ -1,6 +1,6 @@
 #include "app/appsetuphost.h"
 
-#include "ui/dragicons.h"
+#include "ui/queue/dragicons.h"
 
 #include "core/sessioncontroller.h"
 #include "selector/selectormodel.h"

@@ -19,11 +19,11 @@
 #include "selector/selectormodel.h"
 #include "selector/selectorpanelmodel.h"
 #include "tempfolder.h"
-#include "ui/chooserwindow.h"
-#include "ui/holderpanel.h"
-#include "ui/mainwindow.h"
-#include "ui/queueprogrampanel.h"
-#include "ui/queuewidgets.h"
+#include "ui/main/chooserwindow.h"
+#include "ui/queue/holderpanel.h"
+#include "ui/main/mainwindow.h"
+#include "ui/queue/queueprogrampanel.h"
+#include "ui/queue/queuewidgets.h"
 #include "virtualclock.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "core/textlines.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
-#include "ui/mainwindow.h"
+#include "ui/main/mainwindow.h"
 #include "virtualclock.h"
 
 #include <QAction>

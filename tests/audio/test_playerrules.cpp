@@ -1,4 +1,4 @@
-#include "audio/fakeplayer.h"
+#include "fakeplayer.h"
 #include "audio/playercontrolsview.h"
 #include "audio/playerrules.h"
 #include "audio/tonesliders.h"

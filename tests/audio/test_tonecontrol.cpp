@@ -1,8 +1,8 @@
-#include "audio/fakeplayer.h"
+#include "fakeplayer.h"
 #include "audio/tonecontrolmodel.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
-#include "ui/tonecontrol.h"
+#include "ui/player/tonecontrol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/fakeplayer.h"
+#include "fakeplayer.h"
 #include "core/dancedatabase.h"
 #include "core/settings.h"
 #include "editorfakes.h"

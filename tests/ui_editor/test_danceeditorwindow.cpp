@@ -1,5 +1,5 @@
 #include "../maintenance/editorfixture.h"
-#include "ui/danceeditorwindow.h"
+#include "ui/editor/danceeditorwindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

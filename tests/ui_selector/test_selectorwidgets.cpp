@@ -8,12 +8,12 @@
 #include "selector/selectormodel.h"
 #include "selector/selectorpanelmodel.h"
 #include "tempfolder.h"
-#include "ui/accentedkeyboard.h"
-#include "ui/danceinfopopup.h"
-#include "ui/selectorcriteriapanel.h"
-#include "ui/selectorhoverstrip.h"
-#include "ui/selectorpanel.h"
-#include "ui/selectorsearchbox.h"
+#include "ui/selector/accentedkeyboard.h"
+#include "ui/selector/danceinfopopup.h"
+#include "ui/selector/selectorcriteriapanel.h"
+#include "ui/selector/selectorhoverstrip.h"
+#include "ui/selector/selectorpanel.h"
+#include "ui/selector/selectorsearchbox.h"
 #include "virtualclock.h"
 
 #include <QAccessible>

@@ -6,11 +6,11 @@
 #include "scriptedprompter.h"
 #include "setuphostfake.h"
 #include "tempfolder.h"
-#include "ui/fontmetricsmeasurer.h"
-#include "ui/setupcolourpanel.h"
-#include "ui/setupdatabasearea.h"
-#include "ui/setupprogrammernames.h"
-#include "ui/setupscreen.h"
+#include "ui/common/fontmetricsmeasurer.h"
+#include "ui/setup/setupcolourpanel.h"
+#include "ui/setup/setupdatabasearea.h"
+#include "ui/setup/setupprogrammernames.h"
+#include "ui/setup/setupscreen.h"
 #include "virtualclock.h"
 
 #include <QAbstractButton>

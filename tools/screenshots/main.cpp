@@ -11,8 +11,8 @@
 #include "queue/sequencer.h"
 #include "scriptedprompter.h"
 #include "selector/selectormodel.h"
-#include "ui/chooserwindow.h"
-#include "ui/mainwindow.h"
+#include "ui/main/chooserwindow.h"
+#include "ui/main/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

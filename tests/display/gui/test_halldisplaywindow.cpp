@@ -1,7 +1,7 @@
 #include "displayfixture.h"
-#include "ui/hallband.h"
-#include "ui/halldisplaywindow.h"
-#include "ui/halltypingbox.h"
+#include "ui/display/hallband.h"
+#include "ui/display/halldisplaywindow.h"
+#include "ui/display/halltypingbox.h"
 
 #include <QLabel>
 #include <QPushButton>

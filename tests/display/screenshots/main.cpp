@@ -3,7 +3,7 @@
 //     dunmo_display_screenshots OUTDIR
 // The window fills the primary screen, as on a second monitor facing the dancers.
 #include "displayfixture.h"
-#include "ui/halldisplaywindow.h"
+#include "ui/display/halldisplaywindow.h"
 
 #include <QApplication>
 #include <QDir>

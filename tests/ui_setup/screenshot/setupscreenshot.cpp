@@ -5,10 +5,10 @@
 #include "recordingnoticeboard.h"
 #include "scriptedprompter.h"
 #include "setuphostfake.h"
-#include "ui/dragicons.h"
-#include "ui/fontmetricsmeasurer.h"
-#include "ui/setupdatabasearea.h"
-#include "ui/setupscreen.h"
+#include "ui/queue/dragicons.h"
+#include "ui/common/fontmetricsmeasurer.h"
+#include "ui/setup/setupdatabasearea.h"
+#include "ui/setup/setupscreen.h"
 #include "virtualclock.h"
 
 #include <QApplication>

@@ -1,0 +1,44 @@
+#include "ui/player/playercontrolsmenu.h"
+
+#include "queue/sequencer.h"
+#include "ui/main/mainwindow.h"
+
+#include <QAction>
+#include <QShortcut>
+
+PlayerControlsMenu::PlayerControlsMenu(MainWindow& window, Sequencer& sequencer)
+    : QObject(&window) {
+    using M = MainWindow::Menu;
+    auto entry = [&](const QString& caption, const QString& keys, auto slot) {
+        QAction* a = window.addMenuEntry(M::PlayerControl, caption, QKeySequence(keys));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    Sequencer* s = &sequencer;
+    TempoVolumeControls* tv = &sequencer.tempoVolume();
+    // The keys work in every window of the program. Play and Stop give the focus back to the
+    // search box only when pressed in the main window: on the display for the dancers they leave
+    // it where it is, and the main window stays behind.
+    MainWindow* w = &window;
+    play_ = entry(QStringLiteral("Play"), QStringLiteral("F1"),
+                  [s, w] { s->Play(w->isActiveWindow()); });
+    delay_ = entry(QStringLiteral("Play after delay"), QStringLiteral("Shift+F1"),
+                   [s] { s->PlayAfterDelay(); });
+    delay_->setShortcuts(
+        {QKeySequence(QStringLiteral("Shift+F1")), QKeySequence(QStringLiteral("Ctrl+F1"))});
+    pause_ = entry(QStringLiteral("Pause"), QStringLiteral("F8"), [s] { s->Pause(); });
+    stop_ = entry(QStringLiteral("Stop"), QStringLiteral("F2"),
+                  [s, w] { s->Stop(w->isActiveWindow()); });
+    prev_ = entry(QStringLiteral("Previous Dance"), QStringLiteral("F3"), [s] { s->Prev(); });
+    next_ = entry(QStringLiteral("Next Dance"), QStringLiteral("F4"), [s] { s->Next(); });
+    entry(QStringLiteral("Reset Tempo"), QStringLiteral("F5"), [tv] { tv->ResetTempo(); });
+    entry(QStringLiteral("Slow Down"), QStringLiteral("F6"), [tv] { tv->SlowDown(); });
+    entry(QStringLiteral("Speed Up"), QStringLiteral("F7"), [tv] { tv->SpeedUp(); });
+    entry(QStringLiteral("Lower Volume"), QStringLiteral("Shift+F6"), [tv] { tv->LowerVolume(); });
+    entry(QStringLiteral("Raise Volume"), QStringLiteral("Shift+F7"), [tv] { tv->RaiseVolume(); });
+
+    left_ = new QShortcut(QKeySequence(Qt::Key_Left), &window);
+    right_ = new QShortcut(QKeySequence(Qt::Key_Right), &window);
+    connect(left_, &QShortcut::activated, this, [s] { s->progress().step(-1); });
+    connect(right_, &QShortcut::activated, this, [s] { s->progress().step(+1); });
+}
