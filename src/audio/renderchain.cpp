@@ -48,6 +48,10 @@ bool RenderChain::wouldStarve() const {
     return queue_.readable() < starvationChunks;
 }
 
+void RenderChain::outputUnderrun() {
+    shared_.underruns.fetch_add(1, std::memory_order_relaxed);
+}
+
 void RenderChain::renderSlice(float* out, int frames) {
     const std::uint32_t gen =
         shared_.generation.load(std::memory_order_acquire) & EngineShared::generationMask;

@@ -22,6 +22,7 @@ public:
     void render(float* interleaved, int frames) override;
     bool idle() const override;
     bool wouldStarve() const override;
+    void outputUnderrun() override;
 
     // The largest slice worked on at once; longer device buffers are done in slices.
     static constexpr int maxSliceFrames = 2048;

@@ -1,0 +1,20 @@
+#pragma once
+
+// The audio threads ask the system for real-time scheduling (first-in first-out above every
+// ordinary thread), so that a busy machine cannot keep them from the device for longer than a
+// buffer lasts. Where the system refuses (no permission, no real-time budget), they run on at
+// normal priority: the music still plays, with less margin.
+namespace RealtimePriority {
+
+// Priorities of the program's audio threads among each other: the output that feeds the device
+// outranks anything that works for it.
+constexpr int outputPriority = 40;
+
+// Asks for real-time scheduling of the calling thread at the given priority; false when the
+// system refused.
+bool request(int priority);
+
+// True when the calling thread runs with real-time scheduling.
+bool granted();
+
+} // namespace RealtimePriority

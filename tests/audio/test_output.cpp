@@ -1,0 +1,194 @@
+#include "playerharness.h"
+
+#include "audio/audiooutput.h"
+#include "audio/nulloutput.h"
+#include "audio/realtimepriority.h"
+#include "audio/renderahead.h"
+#include "audio/rendertarget.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Stands in for the engine behind an output: counts what the output asks of it, and can be
+// made to hold the output up for a while, as a stretcher on a starved core would.
+class WatchedTarget : public RenderTarget {
+public:
+    void render(float* interleaved, int frames) override {
+        std::fill(interleaved, interleaved + 2 * frames, 0.0f);
+        realtime = RealtimePriority::granted();
+        if (stallsLeft.load() > 0) {
+            std::this_thread::sleep_for(150ms);
+            stallsLeft.fetch_sub(1);
+        }
+        renders.fetch_add(1);
+    }
+    bool idle() const override { return false; }
+    bool wouldStarve() const override { return false; }
+    void outputUnderrun() override { underruns.fetch_add(1); }
+
+    std::atomic<int> renders{0};
+    std::atomic<int> underruns{0};
+    std::atomic<int> stallsLeft{0};
+    std::atomic<bool> realtime{false};
+};
+
+bool renderedMore(WatchedTarget& target, int count) {
+    const int goal = target.renders.load() + count;
+    return PlayerHarness::waitFor([&] { return target.renders.load() >= goal; }, 10s);
+}
+
+// Whether this machine lets a thread of the test program run with real-time scheduling.
+bool realtimeAllowed() {
+    bool allowed = false;
+    std::thread([&] {
+        allowed = RealtimePriority::request(RealtimePriority::outputPriority);
+    }).join();
+    return allowed;
+}
+
+} // namespace
+
+TEST(NullOutput, PacedItRunsWithRealtimePriorityUnpacedItDoesNot) {
+    if (!realtimeAllowed())
+        GTEST_SKIP() << "the system refuses real-time scheduling here";
+    struct Case {
+        double speed;
+        bool realtime;
+    };
+    for (const Case c : {Case{1.0, true}, Case{4.0, true}, Case{0.0, false}}) {
+        SCOPED_TRACE(c.speed);
+        WatchedTarget target;
+        NullOutput output(target, c.speed);
+        ASSERT_TRUE(output.start());
+        ASSERT_TRUE(renderedMore(target, 2));
+        output.stop();
+        EXPECT_EQ(target.realtime.load(), c.realtime);
+    }
+}
+
+TEST(NullOutput, PacedItCountsEveryBufferItFellBehindOn) {
+    // given a paced null output whose target holds it up twice for longer than a device holds
+    WatchedTarget target;
+    NullOutput output(target, 1.0);
+    ASSERT_TRUE(output.start());
+    ASSERT_TRUE(renderedMore(target, 2));
+
+    // when the stalls have passed
+    target.stallsLeft = 2;
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return target.stallsLeft.load() == 0; }, 10s));
+    ASSERT_TRUE(renderedMore(target, 3));
+    output.stop();
+
+    // then each was counted as a gap
+    EXPECT_GE(target.underruns.load(), 2);
+}
+
+TEST(EnginePlayer, GapsReportedByTheOutputReachThePlayer) {
+    // A device that reports three buffers it had to play silence for, as PortAudio does with
+    // its underflow flag.
+    class UnderflowingDevice : public AudioOutput {
+    public:
+        explicit UnderflowingDevice(RenderTarget& target) : target_(target) {}
+        bool start() override {
+            for (int i = 0; i < 3; ++i)
+                target_.outputUnderrun();
+            return true;
+        }
+        void stop() override {}
+        QString description() const override { return QStringLiteral("underflowing"); }
+
+    private:
+        RenderTarget& target_;
+    };
+    AudioEngine::Options options;
+    options.deviceFactory = [](RenderTarget& target) {
+        return std::make_unique<UnderflowingDevice>(target);
+    };
+    EnginePlayer player(std::move(options), FormatPermissions::everything());
+    EXPECT_EQ(player.underruns(), 0u);
+    ASSERT_TRUE(player.initialiseDevice());
+    EXPECT_EQ(player.underruns(), 3u);
+    ASSERT_TRUE(player.reopenDevice());
+    EXPECT_EQ(player.underruns(), 6u) << "the count goes on across devices";
+}
+
+namespace {
+
+// Music whose every frame holds its own number, so that a lost, repeated or reordered frame
+// shows; it can be held up, as a stretcher on a starved core would be.
+class NumberedFrames : public RenderTarget {
+public:
+    void render(float* interleaved, int frames) override {
+        while (held.load())
+            std::this_thread::sleep_for(1ms);
+        for (int i = 0; i < frames; ++i)
+            interleaved[2 * i] = interleaved[2 * i + 1] = static_cast<float>(next++);
+    }
+    bool idle() const override { return false; }
+    bool wouldStarve() const override { return false; }
+    void outputUnderrun() override { underruns.fetch_add(1); }
+
+    std::atomic<bool> held{false};
+    std::atomic<int> underruns{0};
+
+private:
+    int next = 1;
+};
+
+} // namespace
+
+TEST(RenderAhead, TheDeviceGetsEveryFrameOnceInOrderAndAShortfallIsAGap) {
+    // given music rendered ahead, taken by a device in buffers of any size
+    NumberedFrames music;
+    RenderAhead ahead(music);
+    ahead.start();
+    EXPECT_EQ(ahead.readyFrames(), RenderAhead::aheadFrames) << "the device starts on a full ring";
+    std::vector<float> buffer;
+    float expected = 1.0f;
+    const auto take = [&](int frames) {
+        buffer.assign(2 * static_cast<std::size_t>(frames), -1.0f);
+        ahead.render(buffer.data(), frames);
+    };
+    // (the ring is filled in whole blocks: after an odd-sized buffer, a block less is ready)
+    for (const int frames : {1024, 441, 1, 1536, 1000, 1024, 777, 1024}) {
+        SCOPED_TRACE(frames);
+        ASSERT_TRUE(PlayerHarness::waitFor([&] { return ahead.readyFrames() >= frames; }, 10s));
+        take(frames);
+        for (int i = 0; i < frames; ++i) {
+            ASSERT_EQ(buffer[2 * i], expected);
+            ASSERT_EQ(buffer[2 * i + 1], expected);
+            expected += 1.0f;
+        }
+    }
+    EXPECT_EQ(music.underruns.load(), 0);
+
+    // when the music is held up and the device asks for more than is ready
+    music.held = true;
+    std::this_thread::sleep_for(50ms); // a block begun before the hold is done by now
+    const int ready = ahead.readyFrames();
+    ASSERT_GT(ready, 0);
+    take(ready + 100);
+
+    // then it gets what was ready, then silence, and the gap is counted
+    EXPECT_EQ(buffer[0], expected);
+    EXPECT_EQ(buffer[2 * (ready - 1)], expected + static_cast<float>(ready - 1));
+    EXPECT_EQ(buffer[2 * ready], 0.0f);
+    EXPECT_EQ(buffer.back(), 0.0f);
+    EXPECT_EQ(music.underruns.load(), 1);
+    expected += static_cast<float>(ready);
+
+    // and once the music comes again it goes on where it stopped
+    music.held = false;
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return ahead.readyFrames() >= 1024; }, 10s));
+    take(1024);
+    EXPECT_EQ(buffer[0], expected);
+    ahead.stop();
+}
