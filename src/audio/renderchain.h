@@ -51,6 +51,8 @@ private:
 
     std::uint32_t generation_ = 0xFFFFFFFF;
     bool started_ = false;
+    // Music of this generation has reached the output.
+    bool sounding_ = false;
     // The decoder's end of the music has been taken from the queue.
     bool endReached_ = false;
     bool ended_ = false;

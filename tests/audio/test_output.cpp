@@ -1,3 +1,4 @@
+#include "memorysource.h"
 #include "playerharness.h"
 
 #include "audio/audiooutput.h"
@@ -191,4 +192,74 @@ TEST(RenderAhead, TheDeviceGetsEveryFrameOnceInOrderAndAShortfallIsAGap) {
     take(1024);
     EXPECT_EQ(buffer[0], expected);
     ahead.stop();
+}
+
+namespace {
+
+// A device that asks for a buffer every few milliseconds on a thread of its own.
+class PacedDevice : public AudioOutput {
+public:
+    explicit PacedDevice(RenderTarget& target) : target_(target) {}
+    ~PacedDevice() override { stop(); }
+    bool start() override {
+        running_ = true;
+        thread_ = std::thread([this] {
+            std::vector<float> buffer(2 * 1024);
+            while (running_) {
+                target_.render(buffer.data(), 1024);
+                std::this_thread::sleep_for(5ms);
+            }
+        });
+        return true;
+    }
+    void stop() override {
+        running_ = false;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    QString description() const override { return QStringLiteral("paced"); }
+
+private:
+    RenderTarget& target_;
+    std::atomic<bool> running_{false};
+    std::thread thread_;
+};
+
+// Music whose decoder is slow to deliver the first block, as a file on a waking disk is.
+class LateSource : public MemorySource {
+public:
+    using MemorySource::MemorySource;
+    int read(float* out, int maxFrames) override {
+        if (first_) {
+            first_ = false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return MemorySource::read(out, maxFrames);
+    }
+
+private:
+    bool first_ = true;
+};
+
+} // namespace
+
+TEST(AudioEngine, SilenceBeforeTheFirstMusicOfADanceIsNoGap) {
+    AudioEngine::Options options;
+    options.deviceFactory = [](RenderTarget& target) {
+        return std::make_unique<PacedDevice>(target);
+    };
+    AudioEngine engine(std::move(options));
+    ASSERT_TRUE(engine.openOutput());
+    ASSERT_FALSE(engine.usingNullOutput());
+
+    // given a dance started before its decoder has delivered anything
+    engine.open(std::make_unique<LateSource>(std::vector<float>(2 * 22050, 0.25f)));
+    engine.play();
+
+    // when it plays to its end
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return engine.state() == 0; }, 20s));
+
+    // then the late start was not counted as a gap
+    EXPECT_EQ(engine.underruns(), 0u);
+    engine.closeOutput();
 }
