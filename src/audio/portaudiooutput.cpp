@@ -2,6 +2,7 @@
 
 #include "audio/audioformat.h"
 #include "audio/flushtozero.h"
+#include "audio/realtimepriority.h"
 #include "audio/rendertarget.h"
 
 #include <pa_linux_alsa.h>
@@ -60,6 +61,9 @@ bool PortAudioOutput::start() {
     if (stream_)
         return true;
     QuietStandardError quiet;
+    // The threads the sound system starts for the stream inherit real-time priority; this
+    // thread is put back as it was when start() returns.
+    RealtimePriority::Scope raised(RealtimePriority::soundSystemPriority);
     if (!initialised_) {
         // Initialising again rescans the devices, so a speaker plugged in meanwhile is found.
         if (Pa_Initialize() != paNoError)

@@ -21,4 +21,20 @@ bool granted() {
     return policy == SCHED_FIFO || policy == SCHED_RR;
 }
 
+Scope::Scope(int priority) {
+    sched_param parameters{};
+    saved_ = pthread_getschedparam(pthread_self(), &policy_, &parameters) == 0;
+    priority_ = parameters.sched_priority;
+    if (saved_)
+        request(priority);
+}
+
+Scope::~Scope() {
+    if (!saved_)
+        return;
+    sched_param parameters{};
+    parameters.sched_priority = priority_;
+    pthread_setschedparam(pthread_self(), policy_, &parameters);
+}
+
 } // namespace RealtimePriority

@@ -75,6 +75,22 @@ TEST(NullOutput, PacedItRunsWithRealtimePriorityUnpacedItDoesNot) {
     }
 }
 
+TEST(RealtimePriority, ThreadsStartedWhileRaisedInheritItAndTheRaiserIsPutBack) {
+    if (!realtimeAllowed())
+        GTEST_SKIP() << "the system refuses real-time scheduling here";
+    std::thread([] {
+        ASSERT_FALSE(RealtimePriority::granted());
+        bool started = false;
+        {
+            RealtimePriority::Scope raised(RealtimePriority::soundSystemPriority);
+            EXPECT_TRUE(RealtimePriority::granted());
+            std::thread([&] { started = RealtimePriority::granted(); }).join();
+        }
+        EXPECT_TRUE(started) << "a thread the sound system starts meanwhile";
+        EXPECT_FALSE(RealtimePriority::granted()) << "the raiser afterwards";
+    }).join();
+}
+
 TEST(NullOutput, PacedItCountsEveryBufferItFellBehindOn) {
     // given a paced null output whose target holds it up twice for longer than a device holds
     WatchedTarget target;
