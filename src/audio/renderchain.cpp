@@ -49,7 +49,9 @@ bool RenderChain::wouldStarve() const {
 }
 
 void RenderChain::outputUnderrun() {
-    shared_.underruns.fetch_add(1, std::memory_order_relaxed);
+    // Silence played for silence is not heard.
+    if (!idle())
+        shared_.underruns.fetch_add(1, std::memory_order_relaxed);
 }
 
 void RenderChain::renderSlice(float* out, int frames) {

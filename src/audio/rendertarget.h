@@ -13,6 +13,7 @@ public:
     // output faster than real time waits instead of counting a gap.
     virtual bool wouldStarve() const = 0;
     // The output itself missed a buffer: the device ran dry, or the null output fell behind
-    // its clock. Counted with the engine's underruns. Output thread; never blocks.
+    // its clock. Counted with the engine's underruns while a dance plays. Any thread; never
+    // blocks.
     virtual void outputUnderrun() = 0;
 };

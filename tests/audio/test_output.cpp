@@ -108,33 +108,39 @@ TEST(NullOutput, PacedItCountsEveryBufferItFellBehindOn) {
     EXPECT_GE(target.underruns.load(), 2);
 }
 
-TEST(EnginePlayer, GapsReportedByTheOutputReachThePlayer) {
-    // A device that reports three buffers it had to play silence for, as PortAudio does with
-    // its underflow flag.
+TEST(EnginePlayer, GapsTheOutputReportsWhileADancePlaysReachThePlayer) {
+    // A device that does not play, only reports buffers it had to play silence for, as
+    // PortAudio does with its underflow flag.
     class UnderflowingDevice : public AudioOutput {
     public:
-        explicit UnderflowingDevice(RenderTarget& target) : target_(target) {}
-        bool start() override {
-            for (int i = 0; i < 3; ++i)
-                target_.outputUnderrun();
-            return true;
-        }
+        bool start() override { return true; }
         void stop() override {}
         QString description() const override { return QStringLiteral("underflowing"); }
-
-    private:
-        RenderTarget& target_;
     };
+    RenderTarget* device = nullptr;
     AudioEngine::Options options;
-    options.deviceFactory = [](RenderTarget& target) {
-        return std::make_unique<UnderflowingDevice>(target);
+    options.deviceFactory = [&device](RenderTarget& target) {
+        device = &target;
+        return std::make_unique<UnderflowingDevice>();
     };
     EnginePlayer player(std::move(options), FormatPermissions::everything());
-    EXPECT_EQ(player.underruns(), 0u);
     ASSERT_TRUE(player.initialiseDevice());
+    ASSERT_NE(device, nullptr);
+
+    // between dances a device that runs dry plays silence for silence: nobody hears it
+    device->outputUnderrun();
+    EXPECT_EQ(player.underruns(), 0u);
+
+    // while a dance plays every one is a gap, on this device and the next
+    AudioEngine& engine = player.engine();
+    engine.open(std::make_unique<MemorySource>(std::vector<float>(2 * 44100, 0.25f)));
+    engine.play();
+    for (int i = 0; i < 3; ++i)
+        device->outputUnderrun();
     EXPECT_EQ(player.underruns(), 3u);
     ASSERT_TRUE(player.reopenDevice());
-    EXPECT_EQ(player.underruns(), 6u) << "the count goes on across devices";
+    device->outputUnderrun();
+    EXPECT_EQ(player.underruns(), 4u);
 }
 
 namespace {
