@@ -89,7 +89,8 @@ public:
     // Flat equaliser, reverb off: the effects of a newly opened channel before they are set.
     void resetEffects();
 
-    // Buffers in which the output ran short of decoded music while playing.
+    // Gaps in the sound: buffers in which the output ran short of decoded music while playing,
+    // and buffers the output missed (the device ran dry, the null output fell behind its clock).
     std::uint64_t underruns() const;
     // Output buffers rendered since the engine was made.
     std::uint64_t renders() const;

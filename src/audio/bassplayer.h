@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class PlayerControlsView;
 class ToneSliders;
@@ -67,6 +68,9 @@ public:
     // Frees the output device and opens the default device again (after a speaker was
     // reconnected). False when no output could be opened.
     virtual bool reopenDevice() = 0;
+    // Gaps in the sound since the player was made (the output could not fill a buffer in time),
+    // each one heard as a click: for the evening's log.
+    virtual std::uint64_t underruns() const = 0;
 
     // Where the player reads the main window's marker, sliders and current path, and the tone
     // sliders. Neither is owned; both must outlive the player or be reset to null.

@@ -45,6 +45,7 @@ public:
     void SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCenter_Bass, float fCenter_Mid,
                    float fCenter_Treble) override;
     bool reopenDevice() override;
+    std::uint64_t underruns() const override { return engine_->underruns(); }
 
 protected:
     void pauseChannel() override;

@@ -31,7 +31,8 @@ struct EngineShared {
     std::atomic<std::uint32_t> endedGeneration{generationMask};
     // The generation for which the decoder has written everything it will write.
     std::atomic<std::uint32_t> decoderIdleGeneration{generationMask};
-    // Buffers in which the callback ran out of decoded music while playing.
+    // Buffers in which the callback ran out of decoded music while playing, and buffers the
+    // output itself missed: every one a gap that is heard.
     std::atomic<std::uint64_t> underruns{0};
     // Buffers rendered in all; a test waits on it to know a change has been heard.
     std::atomic<std::uint64_t> renders{0};

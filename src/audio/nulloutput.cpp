@@ -2,6 +2,7 @@
 
 #include "audio/audioformat.h"
 #include "audio/flushtozero.h"
+#include "audio/realtimepriority.h"
 #include "audio/rendertarget.h"
 
 #include <chrono>
@@ -9,7 +10,8 @@
 using Clock = std::chrono::steady_clock;
 
 namespace {
-// Further behind than this, the clock starts afresh instead of rushing to catch up.
+// Further behind than this, a device would have run dry: the gap is counted and the clock starts
+// afresh instead of rushing to catch up.
 constexpr std::chrono::milliseconds maxLag{50};
 constexpr std::chrono::microseconds starvedWait{200};
 constexpr std::chrono::milliseconds idleWait{1};
@@ -43,6 +45,10 @@ QString NullOutput::description() const {
 void NullOutput::run() {
     enableFlushToZero();
     const bool paced = speed_ > 0.0;
+    // Paced, it stands for a device and is owed the same priority; unpaced, it never sleeps
+    // while there is music and must not starve the rest of the machine.
+    if (paced)
+        RealtimePriority::request(RealtimePriority::outputPriority);
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
         bufferFrames / (AudioFormat::sampleRate * (paced ? speed_ : 1.0))));
     auto deadline = Clock::now();
@@ -50,8 +56,10 @@ void NullOutput::run() {
         if (paced) {
             deadline += period;
             const auto now = Clock::now();
-            if (now - deadline > maxLag)
+            if (now - deadline > maxLag) {
+                target_.outputUnderrun();
                 deadline = now;
+            }
             std::this_thread::sleep_until(deadline);
         } else if (target_.wouldStarve()) {
             std::this_thread::sleep_for(starvedWait);

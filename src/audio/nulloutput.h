@@ -11,8 +11,9 @@ class RenderTarget;
 
 // The output of a machine without a sound device: a thread that consumes the rendered music
 // at real-time pace on its own clock, so that everything (position, end of a dance, tempo)
-// behaves as with a device. Tests may run it faster, or as fast as the machine can, and tap
-// what it consumes.
+// behaves as with a device. Paced, it runs with real-time priority where the system allows it,
+// and counts a gap wherever it fell behind its clock by more than a device would hold. Tests
+// may run it faster, or as fast as the machine can, and tap what it consumes.
 class NullOutput : public AudioOutput {
 public:
     using Tap = std::function<void(const float* interleaved, int frames)>;

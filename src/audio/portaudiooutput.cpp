@@ -2,8 +2,10 @@
 
 #include "audio/audioformat.h"
 #include "audio/flushtozero.h"
+#include "audio/realtimepriority.h"
 #include "audio/rendertarget.h"
 
+#include <pa_linux_alsa.h>
 #include <portaudio.h>
 
 #include <algorithm>
@@ -15,6 +17,14 @@ namespace {
 // device should hold enough to cover a busy desktop's scheduling hiccups.
 constexpr unsigned long framesPerBuffer = 1024;
 constexpr double minimumLatencySeconds = 0.1;
+// A change is heard after the music rendered ahead, one callback and the device's buffer.
+static_assert(framesPerBuffer <= RenderAhead::aheadFrames / 2,
+              "the callback must find a whole buffer rendered ahead");
+static_assert(static_cast<double>(RenderAhead::aheadFrames + framesPerBuffer) /
+                          AudioFormat::sampleRate +
+                      minimumLatencySeconds <=
+                  0.2,
+              "a tempo key must be heard within 0.2 s");
 // The sound systems under PortAudio report every device they probe and fail to find on the
 // standard error, a screenful on a machine without sound; not knowing a device is handled here.
 class QuietStandardError {
@@ -41,7 +51,7 @@ private:
 
 } // namespace
 
-PortAudioOutput::PortAudioOutput(RenderTarget& target) : target_(target) {}
+PortAudioOutput::PortAudioOutput(RenderTarget& target) : target_(target), ahead_(target) {}
 
 PortAudioOutput::~PortAudioOutput() {
     stop();
@@ -51,6 +61,9 @@ bool PortAudioOutput::start() {
     if (stream_)
         return true;
     QuietStandardError quiet;
+    // The threads the sound system starts for the stream inherit real-time priority; this
+    // thread is put back as it was when start() returns.
+    RealtimePriority::Scope raised(RealtimePriority::soundSystemPriority);
     if (!initialised_) {
         // Initialising again rescans the devices, so a speaker plugged in meanwhile is found.
         if (Pa_Initialize() != paNoError)
@@ -75,9 +88,15 @@ bool PortAudioOutput::start() {
         return false;
     }
     stream_ = stream;
+    // The callback thread runs first-in first-out above every ordinary thread where the system
+    // allows it (PortAudio falls back to normal scheduling where it does not), so that a busy
+    // machine does not starve the device.
+    if (info->hostApi == Pa_HostApiTypeIdToHostApiIndex(paALSA))
+        PaAlsa_EnableRealtimeScheduling(stream_, 1);
     stopping_.store(false, std::memory_order_release);
     ended_.store(false, std::memory_order_release);
     Pa_SetStreamFinishedCallback(stream_, &PortAudioOutput::streamEnded);
+    ahead_.start();
     if (Pa_StartStream(stream_) != paNoError) {
         stop();
         return false;
@@ -100,6 +119,7 @@ void PortAudioOutput::stop() {
         Pa_CloseStream(stream_);
         stream_ = nullptr;
     }
+    ahead_.stop();
     if (initialised_) {
         Pa_Terminate();
         initialised_ = false;
@@ -107,10 +127,14 @@ void PortAudioOutput::stop() {
 }
 
 int PortAudioOutput::callback(const void*, void* output, unsigned long frames,
-                              const PaStreamCallbackTimeInfo*, unsigned long, void* self) {
+                              const PaStreamCallbackTimeInfo*, unsigned long statusFlags,
+                              void* self) {
     enableFlushToZero();
-    static_cast<PortAudioOutput*>(self)->target_.render(static_cast<float*>(output),
-                                                        static_cast<int>(frames));
+    auto* device = static_cast<PortAudioOutput*>(self);
+    // The device played silence since the last call: a gap that was heard.
+    if (statusFlags & paOutputUnderflow)
+        device->target_.outputUnderrun();
+    device->ahead_.render(static_cast<float*>(output), static_cast<int>(frames));
     return paContinue;
 }
 

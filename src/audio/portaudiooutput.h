@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/audiooutput.h"
+#include "audio/renderahead.h"
 
 #include <atomic>
 
@@ -9,7 +10,9 @@ typedef void PaStream;
 struct PaStreamCallbackTimeInfo;
 
 // The default sound device through PortAudio (ALSA, PulseAudio or JACK underneath), 44100 Hz
-// stereo float, with a buffer deep enough to ride over scheduling jitter on a busy desktop.
+// stereo float, with a buffer deep enough to ride over scheduling jitter on a busy desktop. The
+// music is rendered a little ahead on a worker (RenderAhead); the device's callback, which runs
+// with real-time priority where the system allows it, only copies it.
 class PortAudioOutput : public AudioOutput {
 public:
     explicit PortAudioOutput(RenderTarget& target);
@@ -32,6 +35,7 @@ private:
     static void streamEnded(void* self);
 
     RenderTarget& target_;
+    RenderAhead ahead_;
     PaStream* stream_ = nullptr;
     bool initialised_ = false;
     QString description_;

@@ -49,6 +49,12 @@ bool RenderChain::wouldStarve() const {
     return queue_.readable() < starvationChunks;
 }
 
+void RenderChain::outputUnderrun() {
+    // Silence played for silence is not heard.
+    if (!idle())
+        shared_.underruns.fetch_add(1, std::memory_order_relaxed);
+}
+
 void RenderChain::renderSlice(float* out, int frames) {
     const std::uint32_t gen =
         shared_.generation.load(std::memory_order_acquire) & EngineShared::generationMask;
@@ -59,8 +65,12 @@ void RenderChain::renderSlice(float* out, int frames) {
 
     int produced = 0;
     if (shared_.transport.load(std::memory_order_acquire) == EngineShared::Playing && !ended_) {
+        // Silence before the first music of a dance (the decoder has not delivered yet) only
+        // makes the start a little later; a shortfall once the music sounds is a gap.
+        const bool sounding = sounding_;
         produced = produce(out, frames, gen);
-        if (produced < frames && !ended_)
+        sounding_ = sounding_ || produced > 0;
+        if (produced < frames && !ended_ && sounding)
             shared_.underruns.fetch_add(1, std::memory_order_relaxed);
     }
     if (produced > 0) {
@@ -85,6 +95,7 @@ void RenderChain::beginGeneration(std::uint32_t gen) {
     limiter_.reset();
     sounded_ = false;
     started_ = false;
+    sounding_ = false;
     endReached_ = false;
     ended_ = false;
     flushFrames_ = 0;

@@ -24,6 +24,7 @@ public:
     void render(float* interleaved, int frames) override;
     bool idle() const override;
     bool wouldStarve() const override;
+    void outputUnderrun() override;
 
     // The largest slice worked on at once; longer device buffers are done in slices.
     static constexpr int maxSliceFrames = 2048;
@@ -53,6 +54,8 @@ private:
 
     std::uint32_t generation_ = 0xFFFFFFFF;
     bool started_ = false;
+    // Music of this generation has reached the output.
+    bool sounding_ = false;
     // The decoder's end of the music has been taken from the queue.
     bool endReached_ = false;
     bool ended_ = false;

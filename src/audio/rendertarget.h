@@ -12,4 +12,8 @@ public:
     // True when rendering now would run short of decoded music that is still coming: an
     // output faster than real time waits instead of counting a gap.
     virtual bool wouldStarve() const = 0;
+    // The output itself missed a buffer: the device ran dry, or the null output fell behind
+    // its clock. Counted with the engine's underruns while a dance plays. Any thread; never
+    // blocks.
+    virtual void outputUnderrun() = 0;
 };

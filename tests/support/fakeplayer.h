@@ -22,6 +22,7 @@ public:
     void setPosition(double seconds) { position_ = seconds; }
     void setState(int state) { state_ = state; }
     void setReopenDeviceResult(bool ok) { reopenDeviceResult_ = ok; }
+    void setUnderruns(std::uint64_t count) { underruns_ = count; }
     // The sound device goes away: a playing dance stalls where it stands and nothing opens
     // until reopenDevice succeeds.
     void loseDevice();
@@ -60,6 +61,7 @@ public:
     void SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCenter_Bass, float fCenter_Mid,
                    float fCenter_Treble) override;
     bool reopenDevice() override;
+    std::uint64_t underruns() const override { return underruns_; }
 
 protected:
     void pauseChannel() override;
@@ -78,6 +80,7 @@ private:
     int state_ = Stopped;
     double tempoFactor_ = 1.0;
     int volumeLevel_ = 100;
+    std::uint64_t underruns_ = 0;
     std::array<float, 3> eqGainDb_{};
     float wetMix_ = 0.0f;
     int openCount_ = 0;

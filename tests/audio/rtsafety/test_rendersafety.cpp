@@ -1,8 +1,10 @@
+#include "forbiddencalls.h"
 #include "memorysource.h"
 
 #include "audio/chunkqueue.h"
 #include "audio/decoderworker.h"
 #include "audio/engineshared.h"
+#include "audio/renderahead.h"
 #include "audio/renderchain.h"
 
 #include <gtest/gtest.h>
@@ -11,52 +13,66 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <new>
+#include <mutex>
 #include <numbers>
 #include <thread>
 
-// Every allocation of the test program passes through here; while a thread has its flag set,
-// its allocations are counted.
 namespace {
-thread_local bool countingHere = false;
-std::atomic<int> allocations{0};
 
-void* allocate(std::size_t size) {
-    if (countingHere)
-        allocations.fetch_add(1);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
+// Keeps the compiler from dropping an allocation whose result is not used.
+void* escaped(void* p) {
+    asm volatile("" : : "g"(p) : "memory");
+    return p;
 }
+
 } // namespace
 
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+TEST(ForbiddenCalls, EveryWayToAllocateOrLockIsCounted) {
+    struct Case {
+        const char* call;
+        void (*run)();
+        ForbiddenCalls::Counts expected;
+    };
+    const Case cases[] = {
+        {"new", [] { delete static_cast<int*>(escaped(new int(1))); }, {1, 0}},
+        {"malloc", [] { std::free(escaped(std::malloc(16))); }, {1, 0}},
+        {"calloc", [] { std::free(escaped(std::calloc(4, 16))); }, {1, 0}},
+        {"realloc", [] { std::free(escaped(std::realloc(nullptr, 16))); }, {1, 0}},
+        {"posix_memalign",
+         [] {
+             void* p = nullptr;
+             if (posix_memalign(&p, 64, 256) == 0)
+                 std::free(escaped(p));
+         },
+         {1, 0}},
+        {"aligned_alloc", [] { std::free(escaped(std::aligned_alloc(64, 256))); }, {1, 0}},
+        {"std::mutex",
+         [] {
+             static std::mutex mutex;
+             mutex.lock();
+             mutex.unlock();
+         },
+         {0, 1}},
+    };
+    ForbiddenCalls::take();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        {
+            ForbiddenCalls::Watch watch;
+            c.run();
+        }
+        const ForbiddenCalls::Counts counts = ForbiddenCalls::take();
+        EXPECT_EQ(counts.allocations, c.expected.allocations);
+        EXPECT_EQ(counts.locks, c.expected.locks);
+    }
+    // a thread that is not watched is not counted
+    delete static_cast<int*>(escaped(new int(1)));
+    EXPECT_EQ(ForbiddenCalls::take().allocations, 0);
 }
 
-TEST(RenderChain, TheOutputSideNeverAllocates) {
-    // the count sees what it should
-    countingHere = true;
-    delete new int(1);
-    countingHere = false;
-    ASSERT_EQ(allocations.exchange(0), 1);
-
+TEST(RenderChain, TheOutputSideNeverAllocatesNorLocks) {
     // given the engine's chain fed by its decoder thread
+    ForbiddenCalls::take();
     EngineShared shared;
     ChunkQueue queue(64);
     RenderChain chain(queue, shared,
@@ -96,14 +112,48 @@ TEST(RenderChain, TheOutputSideNeverAllocates) {
             shared.speed = 0.7;
             break;
         }
-        countingHere = true;
-        chain.render(buffer.data(), 1024);
-        countingHere = false;
+        {
+            ForbiddenCalls::Watch watch;
+            chain.render(buffer.data(), 1024);
+        }
         if (shared.generation.load() == 2 && shared.endedGeneration.load() == 2)
             break;
     }
 
-    // then it got to the end without a single allocation
+    // then it got to the end without a single allocation or lock, its stretcher's included
     EXPECT_EQ(shared.endedGeneration.load(), 2u);
-    EXPECT_EQ(allocations.load(), 0);
+    const ForbiddenCalls::Counts counts = ForbiddenCalls::take();
+    EXPECT_EQ(counts.allocations, 0);
+    EXPECT_EQ(counts.locks, 0);
+}
+
+TEST(RenderAhead, TheDeviceCallbackNeverAllocatesNorLocks) {
+    // given a chain rendered ahead by its worker, as the sound device plays it
+    EngineShared shared;
+    ChunkQueue queue(64);
+    RenderChain chain(queue, shared,
+                      TempoStretcher::create(TempoStretcher::Kind::RubberBandFiner, 44100));
+    DecoderWorker decoder(queue, shared);
+    decoder.open(std::make_unique<MemorySource>(std::vector<float>(44100 * 2 * 4, 0.25f)), 1, 0);
+    shared.generation = 1;
+    shared.transport = EngineShared::Playing;
+    RenderAhead ahead(chain);
+    ahead.start();
+    ForbiddenCalls::take();
+
+    // when the device takes a second of music, ready or not
+    std::vector<float> buffer(1024 * 2);
+    for (int i = 0; i < 43; ++i) {
+        {
+            ForbiddenCalls::Watch watch;
+            ahead.render(buffer.data(), 1024);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ahead.stop();
+
+    // then its callback neither allocated nor locked
+    const ForbiddenCalls::Counts counts = ForbiddenCalls::take();
+    EXPECT_EQ(counts.allocations, 0);
+    EXPECT_EQ(counts.locks, 0);
 }
