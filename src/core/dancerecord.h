@@ -6,9 +6,9 @@
 
 // One dance: the 18 stored fields in the order of the database file, and two in-memory flags.
 struct DanceRecord {
-    QString fileName;            // music file name, without folder
-    QString folder;              // folder holding the file, as the platform writes it
-    double speedFactor = 1.0;    // tempo factor; 0 is treated as 1.0 by its users
+    QString fileName;         // music file name, without folder
+    QString folder;           // folder holding the file, as the platform writes it
+    double speedFactor = 1.0; // tempo factor; 0 is treated as 1.0 by its users
     std::int16_t volumeAdjust = 0;
     double durationSeconds = 0;
     QString country;
@@ -18,7 +18,7 @@ struct DanceRecord {
     QDate lastPlayed = neverDate();
     QString choreographer;
     std::int16_t yearReleased = 0;
-    std::uint8_t style = 0;      // 0 none, 1..8
+    std::uint8_t style = 0; // 0 none, 1..8
     QDate lastTaught = neverDate();
     std::uint8_t repertoireFlags = 0; // bit i: member of repertoire list i
     std::uint8_t preferred = 0;

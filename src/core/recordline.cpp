@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 std::optional<QDateTime> parseDateTime(QStringView text) {
     text = text.trimmed();
@@ -56,7 +58,9 @@ std::optional<double> parseDecimal(QStringView text) {
 
 RecordLineReader::RecordLineReader(const QString& line) : line_(line) {}
 
-bool RecordLineReader::atEnd() const { return done_; }
+bool RecordLineReader::atEnd() const {
+    return done_;
+}
 
 std::optional<QString> RecordLineReader::next(bool* quoted) {
     if (done_)
@@ -98,7 +102,9 @@ std::optional<QString> RecordLineReader::next(bool* quoted) {
     return value;
 }
 
-std::optional<QString> RecordLineReader::readText() { return next(); }
+std::optional<QString> RecordLineReader::readText() {
+    return next();
+}
 
 std::optional<double> RecordLineReader::readNumber() {
     bool quoted = false;
@@ -173,7 +179,8 @@ QString RecordLineWriter::formatNumber(double value) {
         return QString::number(qint64(value));
     QString s = QString::number(value, 'g', 15);
     if (s.contains(QLatin1Char('e')))
-        s = QString::number(value, 'f', 15 - std::max(0, int(std::floor(std::log10(std::fabs(value)))) + 1));
+        s = QString::number(value, 'f',
+                            15 - std::max(0, int(std::floor(std::log10(std::fabs(value)))) + 1));
     return s;
 }
 
@@ -205,7 +212,9 @@ RecordLineWriter& RecordLineWriter::date(const QDateTime& value) {
     return *this;
 }
 
-RecordLineWriter& RecordLineWriter::date(const QDate& value) { return date(QDateTime(value, QTime(0, 0))); }
+RecordLineWriter& RecordLineWriter::date(const QDate& value) {
+    return date(QDateTime(value, QTime(0, 0)));
+}
 
 RecordLineWriter& RecordLineWriter::raw(const QString& value) {
     separator();

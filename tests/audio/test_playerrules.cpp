@@ -1,7 +1,7 @@
-#include "fakeplayer.h"
 #include "audio/playercontrolsview.h"
 #include "audio/playerrules.h"
 #include "audio/tonesliders.h"
+#include "fakeplayer.h"
 
 #include <gtest/gtest.h>
 

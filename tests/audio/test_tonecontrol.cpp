@@ -1,5 +1,5 @@
-#include "fakeplayer.h"
 #include "audio/tonecontrolmodel.h"
+#include "fakeplayer.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
 #include "ui/player/tonecontrol.h"

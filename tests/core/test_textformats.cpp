@@ -107,10 +107,17 @@ TEST(RecordLine, RejectsValuesThatDoNotFit) {
 
 TEST(RecordLine, WriterRoundTripsThroughReader) {
     RecordLineWriter w;
-    w.text("a,b").number(1.05).number(-0.5).number(187.4).number(1e-7).integer(-3).boolean(true).date(
-        QDate(1900, 1, 1));
+    w.text("a,b")
+        .number(1.05)
+        .number(-0.5)
+        .number(187.4)
+        .number(1e-7)
+        .integer(-3)
+        .boolean(true)
+        .date(QDate(1900, 1, 1));
     w.date(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
-    EXPECT_TRUE(w.line().startsWith(QStringLiteral("\"a,b\",1.05,-0.5,187.4,"))) << w.line().toStdString();
+    EXPECT_TRUE(w.line().startsWith(QStringLiteral("\"a,b\",1.05,-0.5,187.4,")))
+        << w.line().toStdString();
     RecordLineReader r(w.line());
     EXPECT_EQ(r.readText(), QStringLiteral("a,b"));
     EXPECT_DOUBLE_EQ(*r.readNumber(), 1.05);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fakeplayer.h"
 #include "core/dancedatabase.h"
 #include "core/settings.h"
 #include "editorfakes.h"
+#include "fakeplayer.h"
 #include "maintenance/danceeditormodel.h"
 #include "qtprinters.h"
 #include "recordingnoticeboard.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fakeplayer.h"
 #include "core/dancedatabase.h"
 #include "core/noticeframe.h"
 #include "core/settings.h"
+#include "fakeplayer.h"
 #include "queue/playbackrecorder.h"
 #include "queue/playedearliermodel.h"
 #include "queue/playedentries.h"

@@ -43,7 +43,9 @@ VirtualClock::~VirtualClock() {
         t->clock_ = nullptr;
 }
 
-std::unique_ptr<Timer> VirtualClock::createTimer() { return std::make_unique<VirtualTimer>(this); }
+std::unique_ptr<Timer> VirtualClock::createTimer() {
+    return std::make_unique<VirtualTimer>(this);
+}
 
 void VirtualClock::advance(std::chrono::milliseconds by) {
     const QDateTime end = now_.addMSecs(by.count());
