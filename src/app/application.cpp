@@ -100,7 +100,8 @@ Application::Application(Options options) : options_(std::move(options)) {
         options_.programFolder, *clock_, *prompter_, *notice_,
         HistoryRecorder::RunState{[this] { return session_->CurrentProgrammer; },
                                   [this] { return database_->identity(); },
-                                  [this] { return settings_->playedLogFolder; }});
+                                  [this] { return settings_->playedLogFolder; },
+                                  [this] { return player_ ? player_->underruns() : 0; }});
     chooserWindow_ = std::make_unique<ChooserWindow>(session_->chooser());
     startupWindow_ = std::make_unique<StartupWindow>();
     quickHelp_ = std::make_unique<QuickHelpWindow>(main_.get());

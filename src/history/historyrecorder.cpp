@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 HistoryRecorder::HistoryRecorder(QString programFolder, const Clock& clock, Prompter& prompter,
@@ -158,6 +159,8 @@ bool HistoryRecorder::WriteProgramLog(const PerDatabase<QString>& logFolders,
     // Before the finish estimate has ever been shown, the evening finished now.
     block.finishTime =
         finishTime.isEmpty() ? ProgramTimeText::finishTime(clock_.now().time()) : finishTime;
+    const std::uint64_t gaps = run_.audioGaps ? run_.audioGaps() : 0;
+    block.audioGaps = gaps - std::min(gaps, audioGapsLogged_);
     // The date of the shutdown, also for an evening that passed midnight.
     const QString folder = logFolders[block.database];
     const QDate today = clock_.today();
@@ -173,6 +176,7 @@ bool HistoryRecorder::WriteProgramLog(const PerDatabase<QString>& logFolders,
     if (ProgramLog::append(folder, today, block, &path, &error)) {
         played_.markLogged();
         dancePlayed_ = false;
+        audioGapsLogged_ = gaps;
         return true;
     }
     if (failure)

@@ -50,6 +50,9 @@ public:
         // The program-log folders of the settings, where a restore checks the journal's log
         // marks.
         std::function<PerDatabase<QString>()> logFolders = {};
+        // How often the music has dropped out since the program started (the player's count of
+        // output gaps); each log block notes the dropouts of its own stretch of the evening.
+        std::function<std::uint64_t()> audioGaps = {};
     };
 
     // What the replay of a journal asks of the rest of the program, entry by entry, in order.
@@ -122,6 +125,7 @@ private:
     Prompter& prompter_;
     NoticeBoard& notice_;
     RunState run_;
+    std::uint64_t audioGapsLogged_ = 0;
     PlayedList played_;
     SessionJournal journal_;
     std::optional<JournalContents> pending_;

@@ -39,7 +39,10 @@ QStringList ProgramLog::lines(const Block& block) {
         if (!PlayedList::isBlank(entry))
             out << oneLine(entry);
     }
-    out << QString() << QStringLiteral("Program finish time: ") + block.finishTime << QString();
+    out << QString() << QStringLiteral("Program finish time: ") + block.finishTime;
+    if (block.audioGaps > 0)
+        out << QStringLiteral("Program audio dropouts: %1").arg(block.audioGaps);
+    out << QString();
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/settings.h"
 
 #include <QByteArray>
@@ -18,6 +20,10 @@ public:
         DatabaseIndex database = Database1;
         QStringList entries; // the played list at exit; blank entries are left out
         QString finishTime;  // the Program Finish estimate as shown, "9:45"
+        // Times the music dropped out during the block (the output's gap count). Noted after
+        // the finish time only when there were any; readers take every line that begins with
+        // "Program" for a line that is not a dance.
+        std::uint64_t audioGaps = 0;
     };
 
     // "Tuesday_2024_08_06.txt": the English weekday name (never the locale's, since readers

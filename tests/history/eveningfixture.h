@@ -20,7 +20,10 @@ public:
         : logFolders(std::move(logFolders)),
           recorder(programFolder, clock, prompter, notice,
                    {[this] { return programmer; }, [this] { return database; },
-                    [this] { return this->logFolders; }}) {}
+                    [this] { return this->logFolders; }, [this] { return audioGaps; }}) {}
+
+    // The player's count of output gaps since the program started.
+    std::uint64_t audioGaps = 0;
 
     // The Programmer chosen in the chooser at start-up.
     void choose(const QString& name, DatabaseIndex db = Database1) {

@@ -95,6 +95,34 @@ TEST_F(ProgramLogTest, TwoRunsOnOneDayAppendTwoBlocksToOneFile) {
     EXPECT_TRUE(bytes.startsWith("Program start time: 7:30:00 PM\r\n"));
 }
 
+// The music dropping out is noted under the block it happened in, as a line readers take for
+// no dance; a block without dropouts has no such line.
+TEST_F(ProgramLogTest, EachBlockNotesTheDropoutsOfItsOwnStretch) {
+    auto run = newRun();
+    run->choose(QStringLiteral("Anna"));
+    run->start(QStringLiteral("Hasapiko"));
+    run->audioGaps = 3;
+    ASSERT_TRUE(run->shutDown(logFolders, QStringLiteral("8:15")));
+    run->start(QStringLiteral("Mayim"));
+    run->audioGaps = 5;
+    ASSERT_TRUE(run->shutDown(logFolders, QStringLiteral("9:00")));
+    run->start(QStringLiteral("Zorba"));
+    ASSERT_TRUE(run->shutDown(logFolders, QStringLiteral("9:30")));
+
+    const QList<QByteArray> blocks = log(kTuesday).split('\n');
+    QStringList notes;
+    for (const QByteArray& line : blocks) {
+        if (line.startsWith("Program finish time: ") || line.startsWith("Program audio"))
+            notes << QString::fromLatin1(line.trimmed());
+    }
+    EXPECT_EQ(notes, QStringList({QStringLiteral("Program finish time: 8:15"),
+                                  QStringLiteral("Program audio dropouts: 3"),
+                                  QStringLiteral("Program finish time: 9:00"),
+                                  QStringLiteral("Program audio dropouts: 2"),
+                                  QStringLiteral("Program finish time: 9:30")}));
+    EXPECT_TRUE(log(kTuesday).endsWith("Program finish time: 9:30\r\n\r\n"));
+}
+
 TEST_F(ProgramLogTest, ARunWithoutDancesWritesNoLog) {
     auto run = newRun();
     run->choose(QStringLiteral("Anna"));
