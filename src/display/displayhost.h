@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// What the display asks of the rest of the program. The composition root implements it over
-// the main window, the sequencer and the start-up sequence.
+// What the display asks of the rest of the program. The composition root's DisplayWiring
+// implements it over the main window, the sequencer and the start-up sequence.
 class DisplayHost {
 public:
     virtual ~DisplayHost() = default;

@@ -3,8 +3,7 @@
 #include <QString>
 
 // What the sequencer asks of the rest of the main window and of the display for the dancers.
-// The composition root implements it; every method is answered there, and each test double says
-// what it ignores.
+// The composition root's PlaybackWiring implements it; each test double says what it ignores.
 class SequencerHost {
 public:
     virtual ~SequencerHost() = default;
