@@ -2,12 +2,16 @@
 
 #include "app/appselectoractions.h"
 #include "app/appsetuphost.h"
+#include "app/displaywiring.h"
+#include "app/editorwiring.h"
+#include "app/playbackwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
 #include "audio/engineplayer.h"
 #include "audio/playercreation.h"
 #include "audio/tonesliders.h"
 #include "core/dancedatabase.h"
+#include "core/databasebackup.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -18,10 +22,11 @@
 #include "core/version.h"
 #include "core/windowcaption.h"
 #include "display/dancehalldisplay.h"
-#include "display/databasedisplaydances.h"
 #include "history/historyrecorder.h"
 #include "maintenance/danceeditormodel.h"
 #include "queue/holder.h"
+#include "queue/playedearliermodel.h"
+#include "queue/playercontrolsmodel.h"
 #include "queue/programqueue.h"
 #include "queue/programqueuecommands.h"
 #include "queue/queueentrydatabasedances.h"
@@ -37,23 +42,16 @@
 #include "ui/common/dialogprompter.h"
 #include "ui/common/fontmetricsmeasurer.h"
 #include "ui/common/popupnotice.h"
-#include "ui/display/halldisplaywindow.h"
-#include "ui/editor/danceeditorwindow.h"
 #include "ui/main/chooserwindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/quickhelpwindow.h"
 #include "ui/main/startupwindow.h"
-#include "ui/player/nowplayingpanel.h"
 #include "ui/player/playedearlierhistory.h"
 #include "ui/player/playedearlierpanel.h"
-#include "ui/player/playercontrolsmenu.h"
-#include "ui/player/playercontrolspanel.h"
-#include "ui/player/playercontrolsrowtips.h"
 #include "ui/player/tonecontrol.h"
 #include "ui/queue/dragicons.h"
 #include "ui/queue/queuewidgets.h"
 #include "ui/selector/accentedkeyboard.h"
-#include "ui/selector/danceinfopopup.h"
 #include "ui/selector/selectorcriteriapanel.h"
 #include "ui/selector/selectorhistograms.h"
 #include "ui/selector/selectorhoverstrip.h"
@@ -138,21 +136,21 @@ void Application::buildSetup() {
     setupScreen_ = std::make_unique<SetupScreen>(*setupModel_);
     AppSetupHost::Hooks hooks;
     hooks.pauseChanged = [this](double seconds) {
-        if (!sequencer_)
+        if (!sequencer())
             return;
         // Through the box's own rules, so the pause timer follows and a show message's short
         // pause is left alone until it has played.
-        if (!sequencer_->pauseBox().putAsideActive())
-            sequencer_->pauseBox().textEdited(QString::number(seconds));
+        if (!sequencer()->pauseBox().putAsideActive())
+            sequencer()->pauseBox().textEdited(QString::number(seconds));
     };
     hooks.displayOptionsChanged = [this](const SetupScreenHost::DisplayOptions&, bool) {
-        display_->settingsChanged();
+        display_->display().settingsChanged();
     };
     hooks.afterSave = [this] {
         chooserChanged();
         if (session_->databaseOpen())
             setCaption(session_->caption());
-        display_->settingsChanged();
+        display_->display().settingsChanged();
         applyListColours();
     };
     hooks.duplicateWarningChanged = [this](bool) {
@@ -220,80 +218,20 @@ void Application::buildSelector() {
 }
 
 Application::~Application() {
-    // Windows go before the models they show; objects parented to the main window go before
-    // it, so they are not deleted twice; the player's panels go before the sequencer.
-    editorWindow_.reset();
-    editor_.reset();
-    displayWindow_.reset();
-    delete danceInfo_;
-    delete rowTips_;
-    delete playerMenu_;
-    delete controlsPanel_;
-    delete nowPlayingPanel_;
-    delete playedPanel_;
-    sequencer_.reset();
-    display_.reset();
-    queueWidgets_.reset();
-    accents_.reset();
-    setupScreen_.reset();
-    toneControl_.reset();
-    player_.reset();
+    // Input stops reaching the root before its pieces end, in the reverse of their order.
+    qApp->removeEventFilter(this);
 }
 
-void Application::wireMenus() {
-    connect(main_->changeProgrammerAction(), &QAction::triggered, this,
-            [this] { session_->ChangeProgrammer(); });
-    connect(main_->changeDatabaseAction(), &QAction::triggered, this, [this] {
-        if (closeEditorFirst())
-            session_->ChangeDatabase();
-    });
-    connect(main_->quickHelpAction(), &QAction::triggered, this,
-            [this] { quickHelp_->showBeside(main_.get(), true); });
-    connect(main_->helpButton(), &QPushButton::pressed, this,
-            [this] { quickHelp_->showBeside(main_.get(), false); });
-    connect(main_->helpButton(), &QPushButton::released, this, [this] { quickHelp_->hide(); });
-    connect(main_->aboutAction(), &QAction::triggered, this, &Application::showAbout);
-    connect(main_->aboutAudioAction(), &QAction::triggered, this, &Application::showAboutAudio);
+Sequencer* Application::sequencer() {
+    return playback_ ? &playback_->sequencer() : nullptr;
+}
 
-    auto* backup = main_->addMenuEntry(MainWindow::Menu::File,
-                                       QStringLiteral("Backup Database (write to _bu)"),
-                                       QKeySequence(QStringLiteral("Ctrl+B")));
-    connect(backup, &QAction::triggered, this, [this] {
-        if (session_->databaseOpen())
-            backupDatabase();
-    });
+DanceHallDisplay& Application::display() {
+    return display_->display();
+}
 
-    duplicateWarning_ =
-        main_->addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Duplicate Warning"),
-                            QKeySequence(QStringLiteral("Ctrl+W")));
-    duplicateWarning_->setCheckable(true);
-    connect(duplicateWarning_, &QAction::triggered, this, [this](bool on) {
-        selector_->setDuplicateWarning(on);
-        duplicateWarning_->setChecked(selector_->duplicateWarning());
-        selector_->requestSearchFocus();
-    });
-    auto* clearMajor =
-        main_->addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Clear Major Selections"),
-                            QKeySequence(QStringLiteral("Ctrl+C")));
-    connect(clearMajor, &QAction::triggered, this, [this] { selector_->clearMajorSelections(); });
-    auto* superClearEntry =
-        main_->addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Super Clear"),
-                            QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(superClearEntry, &QAction::triggered, this, [this] { selector_->superClear(); });
-
-    accents_ = std::make_unique<accentedKeyboard>();
-    auto* accentEntry = main_->addMenuEntry(MainWindow::Menu::Utilities,
-                                            QStringLiteral("Available Accented Character Entry"),
-                                            QKeySequence(QStringLiteral("Ctrl+A")));
-    accentEntry->setCheckable(true);
-    connect(accentEntry, &QAction::triggered, this, [this, accentEntry](bool on) {
-        if (on)
-            accents_->showFromMenu();
-        else
-            accents_->hide();
-    });
-    connect(accents_.get(), &accentedKeyboard::menuUnchecked, accentEntry,
-            [accentEntry] { accentEntry->setChecked(false); });
+DanceEditorModel* Application::danceEditor() {
+    return editor_ ? &editor_->model() : nullptr;
 }
 
 bool Application::start() {
@@ -312,26 +250,6 @@ bool Application::start() {
         break;
     }
     return !finished_;
-}
-
-void Application::showAbout() {
-    QMessageBox box(main_.get());
-    box.setWindowTitle(WindowCaption::aboutCaption());
-    box.setText(
-        QStringLiteral("DunmoPlayer %1.%2 (%3)\n\nA music player for running folk-dance sessions.")
-            .arg(Version::major)
-            .arg(Version::minor)
-            .arg(Version::revision));
-    box.exec();
-}
-
-void Application::showAboutAudio() {
-    QMessageBox box(main_.get());
-    box.setWindowTitle(QStringLiteral("About BASS"));
-    box.setText(QStringLiteral(
-        "Audio library interface version 2.4.\n\nDecoding by FFmpeg, tempo change by "
-        "Rubber Band, output through PortAudio."));
-    box.exec();
 }
 
 void Application::showStartupWindow(bool show) {
@@ -389,10 +307,9 @@ void Application::quit() {
     quickHelp_->hide();
     popup_->hide();
     accents_->hide();
-    if (editorWindow_)
-        editorWindow_->hide();
-    if (displayWindow_)
-        displayWindow_->hide();
+    if (editor_)
+        editor_->hideWindow();
+    display_->hideWindow();
     main_->closeQuietly();
     Q_EMIT quitRequested();
 }
@@ -406,23 +323,15 @@ std::optional<RestoredRun> Application::restoreFromJournal() {
 void Application::replayJournal() {
     HistoryRecorder::ReplayHandlers handlers;
     handlers.programmer = [this](const QString& name) {
-        session_->CurrentProgrammer = name;
+        session_->setCurrentProgrammer(name);
         setCaption(WindowCaption::forRestoredProgrammer(name));
     };
     // A dance of the crashed run goes through the sequencer again, silently, so that it counts
-    // as played with everything that follows from that.
+    // as played with everything that follows from that; anything else goes straight back into
+    // the played list.
     handlers.dance = [this](const QString& name) {
-        // Only a dance of the database is started again; anything else the journal kept (a CD
-        // track) goes straight back into the played list.
-        if (!sequencer_ || database_->FindDance(name) >= database_->count()) {
+        if (!playback_ || !playback_->replayDance(name))
             history_->recordPlayed(name);
-            return;
-        }
-        QueueEntry entry;
-        entry.text = name;
-        entry.colour = queueDances_->danceColour(name, 0);
-        queue_->InsertQueueEntry(0, entry);
-        sequencer_->Next();
     };
     history_->replayJournal(handlers);
 }
@@ -443,7 +352,7 @@ void Application::writeProgramLog() {
     // A log that cannot be written never holds up the shutdown: the user is told once the
     // database, the settings and the recovery files have been dealt with.
     history_->WriteProgramLog(settings_->playedLogFolder,
-                              sequencer_ ? sequencer_->times().programFinish() : QString(),
+                              sequencer() ? sequencer()->times().programFinish() : QString(),
                               &shutdownMessage_);
 }
 
@@ -455,8 +364,8 @@ void Application::applyDatabaseSettings() {
     histograms_->setTypeCaptions(types[0], types[1]);
     duplicateWarning_->setChecked(selector_->duplicateWarning());
     ++databaseOpens_;
-    if (sequencer_)
-        sequencer_->databaseOpened();
+    if (sequencer())
+        sequencer()->databaseOpened();
     // The queue and the Holder of a run that ended abnormally before its first dance: no
     // journal names that run, but its state files are still there (a normal exit removes them).
     if (databaseOpens_ == 1 && !session_->RestoringRun && queue_->isEmpty() &&
@@ -482,23 +391,23 @@ void Application::clearNameLists() {
 }
 
 void Application::restoreQueueAndDisplay() {
-    if (sequencer_)
-        sequencer_->StopCommand();
+    if (sequencer())
+        sequencer()->StopCommand();
     queueFiles_->RestoreQueue();
     queueFiles_->RestoreHolder();
-    display_->restoreAfterCrash();
+    display_->display().restoreAfterCrash();
 }
 
 void Application::refreshDisplay() {
-    display_->RefreshDanceHallDisplay();
+    display_->display().RefreshDanceHallDisplay();
 }
 
 void Application::showDisplayIfOn() {
-    display_->showIfSwitchedOn();
+    display_->display().showIfSwitchedOn();
 }
 
 void Application::closeDisplay() {
-    display_->closeForShutdown();
+    display_->display().closeForShutdown();
 }
 
 void Application::applyListColours() {
@@ -515,10 +424,25 @@ ExitValues Application::exitValues(const Settings& s) {
     return values;
 }
 
+void Application::setPauseSeconds(double seconds) {
+    // The box shows the pause of the database being opened; its rules and the pause timer follow
+    // when that database's settings are applied, right after.
+    if (!sequencer())
+        return;
+    sequencer()->controls().setPauseText(QString::number(seconds));
+    sequencer()->controls().setPauseSeconds(seconds);
+}
+
+bool Application::playlistHasUnsavedEdits() {
+    return false; // this program has no playlist editor, so no playlist is ever left unsaved
+}
+
+void Application::showPlaylistEditor() {
+    // No playlist editor: never asked for, since no playlist has unsaved edits.
+}
+
 bool Application::closeEditorFirst() {
-    // The dance editor works on the open database by index: it closes (saving what it changed)
-    // before the database changes or the program ends; a folder being added keeps it open.
-    return !editor_ || !editor_->isOpen() || editor_->closeRequested();
+    return !editor_ || editor_->closeFirst();
 }
 
 bool Application::setupOpen() const {
@@ -528,7 +452,7 @@ bool Application::setupOpen() const {
 void Application::applyCommonEnd() {
     DragIcons::setCurrent(settings_->dragIconIndex);
     duplicateWarning_->setChecked(selector_->duplicateWarning());
-    display_->applySettings();
+    display_->display().applySettings();
     applyListColours();
     if (player_)
         player_->disk_drive(settings_->cdDrive);

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "core/sessionhost.h"
-#include "display/displayhost.h"
-#include "maintenance/danceeditorhost.h"
-#include "queue/sequencerhost.h"
 
 #include <QObject>
 #include <QString>
@@ -11,19 +8,14 @@
 #include <optional>
 
 class AppSelectorActions;
+class DisplayWiring;
+class EditorWiring;
+class PlaybackWiring;
 class DanceEditorModel;
-class DanceEditorWindow;
 class DanceHallDisplay;
-class DanceInfoPopup;
-class DatabaseDisplayDances;
-class HallDisplayWindow;
-class NowPlayingPanel;
 class PlayedEarlierHistory;
 class PlayedEarlierModel;
 class PlayedEarlierPanel;
-class PlayerControlsMenu;
-class PlayerControlsPanel;
-class PlayerControlsRowTips;
 class QAction;
 class Sequencer;
 class accentedKeyboard;
@@ -63,15 +55,11 @@ class SystemClock;
 class Clock;
 struct Settings;
 
-// The composition root: owns every piece of the running program, wires them together and
-// answers what the start-up and shutdown sequence (SessionHost), the sequencer (SequencerHost),
-// the display for the dancers (DisplayHost) and the dance editor (DanceEditorHost) ask of the
-// rest of the program.
-class Application : public QObject,
-                    public SessionHost,
-                    public SequencerHost,
-                    public DisplayHost,
-                    public DanceEditorHost {
+// The composition root: owns every piece of the running program and wires them together. The
+// display for the dancers, the evening's playing and the dance editor each have a wiring class
+// of their own that answers what they ask of the rest of the program; the root answers the
+// start-up and shutdown sequence (SessionHost).
+class Application : public QObject, public SessionHost {
     Q_OBJECT
 public:
     struct Options {
@@ -109,9 +97,9 @@ public:
     QueueWidgets& queueWidgets() { return *queueWidgets_; }
     HoverStrip& hoverStrip() { return *hover_; }
     // Built with the player; null before start() or when the player could not be made.
-    Sequencer* sequencer() { return sequencer_.get(); }
-    DanceHallDisplay& display() { return *display_; }
-    DanceEditorModel* danceEditor() { return editor_.get(); }
+    Sequencer* sequencer();
+    DanceHallDisplay& display();
+    DanceEditorModel* danceEditor();
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     bool finished() const { return finished_; }
 
@@ -152,54 +140,17 @@ public:
     void showDisplayIfOn() override;
     void closeDisplay() override;
     ExitValues exitValues(const Settings& s) override;
-
-    // SequencerHost
-    void RefreshDanceHallDisplay() override;
-    bool displayShown() const override;
-    void checkDisplayNotHidden() override;
-    void showDisplayProgress(int marker) override;
-    void showDisplayClock(const QString& text) override;
-    void setDisplayIdleTimerHeld(bool held) override;
-    void ShowProgramProfile() override;
-    void CountPlayedDance(int databaseIndex) override;
-    void playedMarksChanged() override;
-    void showDanceInfo(const QString& displayName) override;
-    void hideDanceInfo() override;
-    void focusSearchBox() override;
-    bool restoringRun() const override;
-    bool databaseSwitched() const override;
-    void terminateKeepingRecoveryFiles() override;
-
-    // DisplayHost
-    DisplaySource displaySource() const override;
-    std::optional<TwipRect> mainWindowRect() const override;
-    bool setupScreenOpen() const override;
-    bool toolWindowOpen() const override;
-    void saveSettings() override;
-    bool closing() const override;
-
-    // DanceEditorHost
-    bool databaseSetUp() const override;
-    QStringList visibleQueueEntries() const override;
-    void removeQueueEntry(int row) override;
-    void renameQueueEntries(const QString& oldName, const QString& newName) override;
-    QStringList visibleHolderEntries() const override;
-    void removeHolderEntry(int row) override;
-    bool playbackSequenceRunning() const override;
-    bool danceWaitsInPlayer() const override;
-    void startProgressTimer() override;
-    int progressMarker() const override;
-    void moveProgressMarker(int marker) override;
-    void backupDatabase() override;
-    void nameListsChanged() override;
+    void setPauseSeconds(double seconds) override;
+    bool playlistHasUnsavedEdits() override;
+    void showPlaylistEditor() override;
 
 private:
     void buildPlayedEarlier();
     void buildDisplay();
     void buildPlayback();
-    void buildEditor();
     void wirePlaybackHooks();
-    void runMainWindowKey(int key, Qt::KeyboardModifiers modifiers);
+    // The keyboard back to the Selector's search box, the Programmer's window to the front.
+    void returnToSearchBox();
     bool setupOpen() const;
     bool closeEditorFirst();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -215,6 +166,9 @@ private:
     void showAbout();
     void showAboutAudio();
 
+    // The pieces end in the reverse of this order: the wiring classes first (the dance editor,
+    // then the sequencer with its panels, then the display), then the widgets that belong to the
+    // main window, the main window, and the models the windows showed.
     Options options_;
     std::unique_ptr<SystemClock> systemClock_;
     std::unique_ptr<DialogPrompter> dialogPrompter_;
@@ -227,8 +181,6 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<SessionController> session_;
     std::unique_ptr<HistoryRecorder> history_;
-    std::unique_ptr<bassplayer> player_;
-    std::unique_ptr<ToneControl> toneControl_;
     // The Program queue and the Holder.
     std::unique_ptr<QueueEntryDatabaseDances> queueDances_;
     std::unique_ptr<ProgramQueue> queue_;
@@ -236,50 +188,43 @@ private:
     std::unique_ptr<ProgramQueueCommands> queueCommands_;
     std::unique_ptr<QueueHeadings> queueHeadings_;
     std::unique_ptr<QueueStateFiles> queueFiles_;
-    std::unique_ptr<QueueWidgets> queueWidgets_;
     // The Selector.
     std::unique_ptr<AppSelectorActions> selectorActions_;
     std::unique_ptr<SelectorModel> selector_;
     std::unique_ptr<HoverStrip> hover_;
     std::unique_ptr<ProgramProfile> profile_;
     std::unique_ptr<SelectorPanelModel> selectorPanelModel_;
-    SelectorPanel* selectorPanel_ = nullptr;
-    SelectorHistograms* histograms_ = nullptr;
-    std::unique_ptr<accentedKeyboard> accents_;
-    // The Setup screen.
+    // The Setup screen's model.
     std::unique_ptr<FontMetricsMeasurer> measurer_;
     std::unique_ptr<AppSetupHost> setupHost_;
     std::unique_ptr<SetupScreenModel> setupModel_;
-    std::unique_ptr<SetupScreen> setupScreen_;
-    // Playing the evening; the panels belong to the main window but go before the sequencer.
+    // The played list.
     std::unique_ptr<PlayedEarlierHistory> playedHistory_;
     std::unique_ptr<PlayedEarlierModel> playedModel_;
-    std::unique_ptr<Sequencer> sequencer_;
-    PlayedEarlierPanel* playedPanel_ = nullptr;
-    NowPlayingPanel* nowPlayingPanel_ = nullptr;
-    PlayerControlsPanel* controlsPanel_ = nullptr;
-    PlayerControlsMenu* playerMenu_ = nullptr;
-    PlayerControlsRowTips* rowTips_ = nullptr;
-    DanceInfoPopup* danceInfo_ = nullptr;
-    QString snippetPreviousFile_;
-    bool snippetPlaying_ = false;
-    // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
-    std::optional<bool> wheelHooked_;
-    int databaseOpens_ = 0;
-    // The display for the dancers.
-    std::unique_ptr<DatabaseDisplayDances> displayDances_;
-    std::unique_ptr<DanceHallDisplay> display_;
-    std::unique_ptr<HallDisplayWindow> displayWindow_;
-    QAction* displayAction_ = nullptr;
-    QAction* duplicateWarning_ = nullptr;
-    // The dance editor.
-    std::unique_ptr<DanceEditorModel> editor_;
-    std::unique_ptr<DanceEditorWindow> editorWindow_;
+    // The windows. Widgets placed in the main window (the Selector's panel and histograms, the
+    // played list) are its children and end with it.
     std::unique_ptr<MainWindow> main_;
+    SelectorPanel* selectorPanel_ = nullptr;
+    SelectorHistograms* histograms_ = nullptr;
+    PlayedEarlierPanel* playedPanel_ = nullptr;
+    QAction* duplicateWarning_ = nullptr;
     std::unique_ptr<ChooserWindow> chooserWindow_;
     std::unique_ptr<StartupWindow> startupWindow_;
     std::unique_ptr<QuickHelpWindow> quickHelp_;
     std::unique_ptr<PopupNotice> popup_;
+    // The player outlives everything that plays through it.
+    std::unique_ptr<bassplayer> player_;
+    std::unique_ptr<ToneControl> toneControl_;
+    std::unique_ptr<SetupScreen> setupScreen_;
+    std::unique_ptr<accentedKeyboard> accents_;
+    std::unique_ptr<QueueWidgets> queueWidgets_;
+    std::unique_ptr<DisplayWiring> display_;
+    // Built with the player.
+    std::unique_ptr<PlaybackWiring> playback_;
+    std::unique_ptr<EditorWiring> editor_;
+    // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
+    std::optional<bool> wheelHooked_;
+    int databaseOpens_ = 0;
     bool finished_ = false;
     QString shutdownMessage_;
 };

@@ -337,6 +337,11 @@ void SessionController::chooserClosed() {
     host_.quit();
 }
 
+void SessionController::shutDownKeepingRecoveryFiles() {
+    KeepRecoveryFiles = true;
+    ShutDown();
+}
+
 bool SessionController::ConfirmExit() {
     if (host_.playlistHasUnsavedEdits() &&
         prompter_.askYesNo(QStringLiteral("You have unsaved edits in a playlist.  Do you want an "

@@ -53,6 +53,11 @@ public:
     // The main window's close box; false cancels the close.
     bool mainWindowCloseRequested();
     void ShutDown();
+    // Ends the program with the recovery files left in place, so that the next start restores
+    // the evening (after a device failure the user chose to end on).
+    void shutDownKeepingRecoveryFiles();
+    // The Programmer of a crashed run, as its journal names it.
+    void setCurrentProgrammer(const QString& name) { CurrentProgrammer = name; }
 
     // The first-run Setup screen save shows the chooser again with the new names.
     void showChooserAfterFirstSave();

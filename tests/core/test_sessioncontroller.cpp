@@ -35,6 +35,25 @@ public:
     void quit() override { ++quits; }
     bool anyDancePlayed() override { return dancePlayed; }
     void writeProgramLog() override { ++logsWritten; }
+    // The rest of the program, which these tests leave alone.
+    void showStartupWindow(bool) override {}
+    void chooserChanged() override {}
+    void prepareMainWindow() override {}
+    bool initialisePlayer() override { return true; }
+    void applyStartupSettings() override {}
+    void prepareSetupScreen() override {}
+    void setPauseSeconds(double) override {}
+    void applyDatabaseSettings() override {}
+    void refreshSelector() override {}
+    void refreshDisplay() override {}
+    void showDisplayIfOn() override {}
+    void clearNameLists() override {}
+    bool reverbOn() override { return false; }
+    bool playlistHasUnsavedEdits() override { return false; }
+    void showPlaylistEditor() override {}
+    void stopPlayer() override {}
+    void closeDisplay() override {}
+    ExitValues exitValues(const Settings& s) override { return ExitValues::from(s); }
 
     bool mainVisible = false;
     bool chooserVisible = false;

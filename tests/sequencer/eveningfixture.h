@@ -10,7 +10,7 @@
 #include "queue/programqueue.h"
 #include "queue/queueentrydatabasedances.h"
 #include "queue/sequencer.h"
-#include "queue/sequencerhost.h"
+#include "quietsequencerhost.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
 #include "virtualclock.h"
@@ -53,7 +53,7 @@ public:
     PlayedEarlierModel* model = nullptr;
 };
 
-class FakeHost : public SequencerHost {
+class FakeHost : public QuietSequencerHost {
 public:
     bool restoringRun() const override { return restoring; }
     bool databaseSwitched() const override { return switched; }

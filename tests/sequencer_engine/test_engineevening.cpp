@@ -18,7 +18,7 @@
 #include "queue/programqueue.h"
 #include "queue/queueentrydatabasedances.h"
 #include "queue/sequencer.h"
-#include "queue/sequencerhost.h"
+#include "quietsequencerhost.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
 
@@ -104,7 +104,7 @@ protected:
     DanceDatabase db_{folder_.path(), prompter_, notice_, clock_};
     QueueEntryDatabaseDances dances_{db_, settings_, {}};
     ProgramQueue queue_{dances_, prompter_, notice_, clock_};
-    SequencerHost host_;
+    QuietSequencerHost host_;
     History history_;
     PlayedEarlierModel played_{history_, dances_};
     std::unique_ptr<EnginePlayer> player_;

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "queue/sequencerhost.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Clock;
+class DanceDatabase;
+class DanceHallDisplay;
+class DanceInfoPopup;
+class Holder;
+class MainWindow;
+class NoticeFrame;
+class NowPlayingPanel;
+class PlayedEarlierHistory;
+class PlayedEarlierModel;
+class PlayerControlsMenu;
+class PlayerControlsPanel;
+class PlayerControlsRowTips;
+class ProgramProfile;
+class ProgramQueue;
+class Prompter;
+class QueueEntryDatabaseDances;
+class QueueWidgets;
+class SelectorModel;
+class Sequencer;
+class SessionController;
+class bassplayer;
+struct DanceRecord;
+struct Settings;
+
+// Playing the evening: the sequencer with its panels and menu, and what the sequencer asks of
+// the display, the Selector's histograms and the lists. Built once the player exists.
+class PlaybackWiring : public QObject, public SequencerHost {
+    Q_OBJECT
+public:
+    struct Parts {
+        bassplayer& player;
+        ProgramQueue& queue;
+        QueueEntryDatabaseDances& queueDances;
+        QueueWidgets& queueWidgets;
+        Holder& holder;
+        DanceDatabase& database;
+        Settings& settings;
+        SessionController& session;
+        SelectorModel& selector;
+        ProgramProfile& profile;
+        PlayedEarlierHistory& playedHistory;
+        PlayedEarlierModel& playedModel;
+        DanceHallDisplay& display;
+        MainWindow& mainWindow;
+        Prompter& prompter;
+        NoticeFrame& notice;
+        Clock& clock;
+        QString programFolder;
+        // The keyboard back to the Selector's search box, the Programmer's window to the front.
+        std::function<void()> focusSearchBox;
+    };
+
+    explicit PlaybackWiring(Parts parts);
+    ~PlaybackWiring() override;
+
+    Sequencer& sequencer() { return *sequencer_; }
+
+    // A dance of a crashed run, as its journal kept it: put at the head of the queue and started
+    // with Next (silent while the run is restored). False for anything that is no dance of the
+    // database (a CD track), which the caller records as played as it stands.
+    bool replayDance(const QString& name);
+
+    // The Selector's preview of a dance: a snippet plays in the player and, on release, the
+    // file of the evening goes back in. Busy while a dance plays or the evening is about to
+    // start one by itself (the snippet's release would stop that dance).
+    bool playerBusy() const;
+    void playSnippet(const DanceRecord& dance);
+    void endSnippet();
+
+    void RefreshDanceHallDisplay() override;
+    bool displayShown() const override;
+    void checkDisplayNotHidden() override;
+    void showDisplayProgress(int marker) override;
+    void showDisplayClock(const QString& text) override;
+    void setDisplayIdleTimerHeld(bool held) override;
+    void ShowProgramProfile() override;
+    void CountPlayedDance(int databaseIndex) override;
+    void playedMarksChanged() override;
+    void followTabStops(int databaseIndex) override;
+    void showDanceInfo(const QString& displayName) override;
+    void hideDanceInfo() override;
+    void focusSearchBox() override;
+    bool restoringRun() const override;
+    bool databaseSwitched() const override;
+    void terminateKeepingRecoveryFiles() override;
+    void pauseTimeChanged(double seconds) override;
+
+private:
+    Parts p_;
+    QString snippetPreviousFile_;
+    bool snippetPlaying_ = false;
+    // The sequencer outlives the panels and the menu that show it (they end in reverse order).
+    std::unique_ptr<Sequencer> sequencer_;
+    std::unique_ptr<NowPlayingPanel> nowPlayingPanel_;
+    std::unique_ptr<PlayerControlsPanel> controlsPanel_;
+    std::unique_ptr<PlayerControlsMenu> playerMenu_;
+    std::unique_ptr<PlayerControlsRowTips> rowTips_;
+    std::unique_ptr<DanceInfoPopup> danceInfo_;
+};
