@@ -7,6 +7,7 @@
 #include "audio/bassplayer.h"
 #include "core/atomicfile.h"
 #include "core/dancedatabase.h"
+#include "core/musicpaths.h"
 #include "core/noticeframe.h"
 #include "core/prompter.h"
 #include "core/sessioncontroller.h"
@@ -28,11 +29,8 @@
 #include "selector/danceinfo.h"
 #include "selector/programprofile.h"
 #include "selector/selectormodel.h"
-#include "ui/selector/accentedkeyboard.h"
-#include "ui/editor/danceeditorwindow.h"
-#include "ui/selector/danceinfopopup.h"
 #include "ui/display/halldisplaywindow.h"
-#include "ui/queue/holderpanel.h"
+#include "ui/editor/danceeditorwindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/player/nowplayingpanel.h"
 #include "ui/player/playedearlierhistory.h"
@@ -40,8 +38,11 @@
 #include "ui/player/playercontrolsmenu.h"
 #include "ui/player/playercontrolspanel.h"
 #include "ui/player/playercontrolsrowtips.h"
+#include "ui/queue/holderpanel.h"
 #include "ui/queue/queueprogrampanel.h"
 #include "ui/queue/queuewidgets.h"
+#include "ui/selector/accentedkeyboard.h"
+#include "ui/selector/danceinfopopup.h"
 #include "ui/selector/selectorpanel.h"
 
 #include <QAction>
@@ -182,7 +183,7 @@ void Application::wirePlaybackHooks() {
             return;
         snippetPreviousFile_ = player_->get_file_name();
         snippetPlaying_ = true;
-        player_->dance_name(PlaybackPaths::join(dance.folder, dance.fileName));
+        player_->dance_name(MusicPaths::join(dance.folder, dance.fileName));
         player_->dance_volume(dance.volumeAdjust);
         player_->dance_tempo(dance.effectiveSpeed());
         player_->play();

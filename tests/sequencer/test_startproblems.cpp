@@ -42,6 +42,19 @@ TEST_F(StartProblems, MissingFileIsReportedAndTheNextDanceFollowsAfterThePause) 
     EXPECT_GE(clock.now().time(), QTime(19, 30, 5));
 }
 
+TEST_F(StartProblems, AFolderStoredWithATrailingSeparatorPlaysItsFile) {
+    // Either separator may end a stored folder; the player must get the path the editor uses.
+    for (const QString& folder : {QStringLiteral("/music/"), QStringLiteral("/music\\")}) {
+        dance(A).folder = folder;
+        player.calls.clear();
+        queueUp({A});
+        sequencer->Play();
+        EXPECT_TRUE(playing(A)) << folder.toStdString();
+        EXPECT_TRUE(player.calls.contains(playerOpens(A))) << folder.toStdString();
+        sequencer->Stop();
+    }
+}
+
 TEST_F(StartProblems, EntryOfTheOtherDatabaseGetsTheNoticeAndTheQueueGoesOn) {
     queueUp({"Hava Nagila", B});
     sequencer->Play();
