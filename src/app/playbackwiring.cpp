@@ -2,6 +2,7 @@
 
 #include "audio/bassplayer.h"
 #include "core/dancedatabase.h"
+#include "core/musicpaths.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -65,7 +66,7 @@ bool PlaybackWiring::playerBusy() const {
 void PlaybackWiring::playSnippet(const DanceRecord& dance) {
     snippetPreviousFile_ = p_.player.get_file_name();
     snippetPlaying_ = true;
-    p_.player.dance_name(PlaybackPaths::join(dance.folder, dance.fileName));
+    p_.player.dance_name(MusicPaths::join(dance.folder, dance.fileName));
     p_.player.dance_volume(dance.volumeAdjust);
     p_.player.dance_tempo(dance.effectiveSpeed());
     p_.player.play();

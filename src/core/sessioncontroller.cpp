@@ -134,16 +134,13 @@ bool SessionController::loadSettingsWithRecovery() {
     for (;;) {
         switch (settingsFile_.LoadSettings(settings_)) {
         case SettingsLoadStatus::Loaded:
-            settingsRead_ = true;
             return true;
         case SettingsLoadStatus::NoSettingsFile:
             // The first run: the chooser leads to the Setup screen.
-            settingsRead_ = false;
             return true;
         case SettingsLoadStatus::RecoveredFromBackup:
             continue; // the whole load again, from the restored file
         case SettingsLoadStatus::Unusable:
-            settingsRead_ = false;
             return false;
         }
     }

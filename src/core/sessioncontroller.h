@@ -65,7 +65,6 @@ public:
     const ChooserModel& chooser() const { return chooser_; }
     const QString& currentProgrammer() const { return CurrentProgrammer; }
     bool databaseOpen() const { return databaseOpen_; }
-    bool settingsRead() const { return settingsRead_; }
     // Whether the Programmer changed to the other database in this run (not a reopening of the
     // same one, nor the first run's opening of both).
     bool databaseSwitched() const { return databaseSwitched_; }
@@ -103,7 +102,6 @@ private:
     bool databaseOpen_ = false;
     bool databaseOpenedBefore_ = false;
     bool databaseSwitched_ = false;
-    bool settingsRead_ = false;
     bool reverbNoticeShown_ = false;
     bool mainWindowVisible_ = false;
 };

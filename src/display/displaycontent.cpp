@@ -1,5 +1,7 @@
 #include "display/displaycontent.h"
 
+#include "core/dancetexts.h"
+
 #include <cmath>
 
 const QString DisplayContentBuilder::windowTitle =
@@ -21,19 +23,6 @@ bool isBlank(const QString& text) {
 bool namesNoDance(const QString& label) {
     return label == QueueTexts::teaser || label == QueueTexts::stop ||
            label == QueueTexts::announcements || QueueTexts::isPlayingShowMessage(label);
-}
-
-QString complexityText(int complexity) {
-    switch (complexity) {
-    case 1:
-        return QStringLiteral("Easy");
-    case 2:
-        return QStringLiteral("Medium");
-    case 3:
-        return QStringLiteral("Difficult");
-    default:
-        return {};
-    }
 }
 
 // Teaching stops and teasers read as arrows pointing at the dance they announce.
@@ -111,12 +100,6 @@ BandLook BandLook::plain() {
 BandLook BandLook::higherContrast() {
     const Colour band = EntryColours::rgb(0, 0, 100);
     return {band, kWhite, kYellow, band, kWhite, kYellow, band, EntryColours::rgb(100, 100, 255)};
-}
-
-QString DisplayContentBuilder::durationText(double seconds) {
-    // Rounded first, so that 179.6 seconds reads 3:00 and not 2:60.
-    const long total = std::lround(std::max(0.0, seconds));
-    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QLatin1Char('0'));
 }
 
 DisplayContent DisplayContentBuilder::build(const DisplaySource& source,

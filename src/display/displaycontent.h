@@ -116,9 +116,6 @@ public:
                          const DisplayDances& dances);
     const DisplayContent& last() const { return last_; }
 
-    // minutes ":" two-digit seconds
-    static QString durationText(double seconds);
-
 private:
     DisplayContent last_;
 };

@@ -1,7 +1,7 @@
 #include "maintenance/addingreport.h"
 
+#include "core/musicpaths.h"
 #include "core/prompter.h"
-#include "maintenance/musicpaths.h"
 
 void AddingReport::append(const QStringList& lines, const QString& cannotWrite) {
     if (!report_.append(lines))

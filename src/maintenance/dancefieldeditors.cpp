@@ -2,12 +2,13 @@
 
 #include "audio/bassplayer.h"
 #include "core/clock.h"
+#include "core/dancetexts.h"
 #include "core/databasecollation.h"
+#include "core/musicpaths.h"
 #include "core/prompter.h"
 #include "maintenance/danceeditorhost.h"
 #include "maintenance/editorcontext.h"
 #include "maintenance/editorrules.h"
-#include "maintenance/musicpaths.h"
 
 namespace {
 
@@ -86,13 +87,13 @@ void DanceFieldEditors::show(const DanceRecord& dance, bool measureIfUnknown) {
     speedChanged(EditorRules::speedBoxText(dance.speedFactor));
     volumeChanged(QString::number(dance.volumeAdjust));
 
-    s.durationText = EditorRules::durationText(dance.durationSeconds);
+    s.durationText = durationText(dance.durationSeconds);
     if (measureIfUnknown && lengthUnknown(dance.durationSeconds) && !c_.playerBusy() &&
         !dance.fileName.isEmpty()) {
         const double seconds = measure(MusicPaths::join(dance.folder, dance.fileName));
         // A file that does not open keeps what the record knew.
         if (seconds > 0) {
-            s.durationText = EditorRules::durationText(seconds);
+            s.durationText = durationText(seconds);
             c_.edited().durationSeconds = seconds;
         }
     }

@@ -2,11 +2,11 @@
 
 #include "audio/bassplayer.h"
 #include "core/clock.h"
+#include "core/musicpaths.h"
 #include "core/prompter.h"
 #include "maintenance/danceeditorhost.h"
 #include "maintenance/editorcontext.h"
 #include "maintenance/editorrules.h"
-#include "maintenance/musicpaths.h"
 
 #include <chrono>
 

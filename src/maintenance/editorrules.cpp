@@ -78,13 +78,6 @@ std::optional<QDate> taughtDate(QStringView month, QStringView day, QStringView 
     return date;
 }
 
-QString durationText(double seconds) {
-    if (!(seconds > 0))
-        return QStringLiteral("0:00");
-    const qint64 s = qint64(std::floor(seconds + 0.5));
-    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 std::optional<int> seekTarget(int marker, double durationSeconds, bool forward) {
     if (!(durationSeconds > 0))
         return std::nullopt;

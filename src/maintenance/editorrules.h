@@ -38,9 +38,6 @@ std::optional<int> year(QStringView text);
 // The date of the three "Last Taught:" boxes; nothing when they name no date.
 std::optional<QDate> taughtDate(QStringView month, QStringView day, QStringView year);
 
-// Minutes and seconds, rounded to the nearest second ("3:05"); "0:00" for no positive length.
-QString durationText(double seconds);
-
 // The progress marker (0..3900) 15 seconds forward or back from where the dance stands; nothing
 // when a forward step would reach the end.
 std::optional<int> seekTarget(int marker, double durationSeconds, bool forward);

@@ -1,6 +1,6 @@
 #include "maintenance/musicfolderlisting.h"
 
-#include "maintenance/musicpaths.h"
+#include "core/musicpaths.h"
 
 #include <QDateTime>
 #include <QDir>

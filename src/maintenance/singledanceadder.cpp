@@ -2,6 +2,8 @@
 
 #include "audio/bassplayer.h"
 #include "core/clock.h"
+#include "core/dancetexts.h"
+#include "core/musicpaths.h"
 #include "core/prompter.h"
 #include "maintenance/addingreport.h"
 #include "maintenance/dancefieldeditors.h"
@@ -9,7 +11,6 @@
 #include "maintenance/editorlistening.h"
 #include "maintenance/editornavigation.h"
 #include "maintenance/editorrules.h"
-#include "maintenance/musicpaths.h"
 #include "maintenance/newdances.h"
 #include "selector/selectormodel.h"
 
@@ -119,11 +120,11 @@ void SingleDanceAdder::chooseFile() {
     } else if (length > 0) {
         slot.durationSeconds = fields_.measure(path);
         s.preparedMeasured = slot.durationSeconds > 0;
-        s.durationText = EditorRules::durationText(slot.durationSeconds);
+        s.durationText = durationText(slot.durationSeconds);
     }
     bool zeroLengthAccepted = false;
     if (length == 0) {
-        s.durationText = EditorRules::durationText(0);
+        s.durationText = durationText(0);
         c_.notify();
         if (!c_.prompter.askYesNo(zeroLengthQuestion))
             return;

@@ -2,6 +2,7 @@
 
 #include "audio/bassplayer.h"
 #include "core/dancedatabase.h"
+#include "core/musicpaths.h"
 #include "core/noticeframe.h"
 #include "core/problemreport.h"
 #include "core/prompter.h"
@@ -60,7 +61,7 @@ DanceStarter::Outcome DanceStarter::StartDance(int index) {
         return startCdTrack();
     DanceRecord& dance = context_.database[index];
     bassplayer& player = context_.player;
-    const QString path = PlaybackPaths::join(dance.folder, dance.fileName);
+    const QString path = MusicPaths::join(dance.folder, dance.fileName);
     const bool sameFile = path == player.get_file_name();
     player.dance_name(path);
     controls_.setCurrentDancePath(path);
@@ -149,7 +150,7 @@ bool DanceStarter::deviceTest() {
     const int last = std::min(10, context_.database.count() - 1);
     for (int i = 1; i <= last; ++i) {
         const DanceRecord& dance = context_.database[i];
-        const QString path = PlaybackPaths::join(dance.folder, dance.fileName);
+        const QString path = MusicPaths::join(dance.folder, dance.fileName);
         if (!context_.fileIsThere(path))
             continue;
         context_.player.dance_name(path);

@@ -29,7 +29,7 @@ struct PlaybackContext {
     SequencerHost& host;
     PlaybackRecorder& recorder;
     QString programFolder;
-    // Whether a music file can be found under its path; the platform's check when empty.
+    // Whether a music file can be found under its path; MusicPaths::FileIsThere when empty.
     std::function<bool(const QString& path)> fileCheck = {};
     // The platform's long time text ("9:05:33 PM", or "21:05:33" where the locale has no AM/PM);
     // the locale's when empty.
@@ -38,11 +38,3 @@ struct PlaybackContext {
     bool fileIsThere(const QString& path) const;
     QString longTime(const QTime& time) const;
 };
-
-namespace PlaybackPaths {
-// A dance's file: its folder (with or without a trailing separator) joined with its file name.
-QString join(const QString& folder, const QString& fileName);
-// The platform's check: the file exists, and its name needs no character that the data files
-// cannot hold (such a name was stored as "?" and stands for a missing file).
-bool fileIsThere(const QString& path);
-} // namespace PlaybackPaths

@@ -20,6 +20,13 @@ const QString Sequencer::notAllowedFirstSuffix =
     QStringLiteral(" is not allowed as first entry in the queue");
 const QString Sequencer::showMessageEnding = QStringLiteral("     .");
 
+namespace {
+// Next on a "SHOW:" entry seeks the dance under the show message to two marker steps short of
+// the end of the bar: it ends at once, through the player's own end of dance, without a seek to
+// the very end.
+constexpr int kShowEndMarker = PlayerControlsModel::kMarkerMax - 2;
+} // namespace
+
 Sequencer::Sequencer(PlaybackContext context, const PlayedEarlierModel& playedEarlier,
                      QObject* parent)
     : QObject(parent), context_(std::move(context)), playedEarlier_(playedEarlier),
@@ -105,23 +112,34 @@ void Sequencer::guarded(const char* operation, const std::function<void()>& body
     QString failure;
     try {
         body();
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        failure = QStringLiteral("unknown error");
+        failure = caughtFailure();
     }
     --depth_;
-    if (!failure.isNull()) {
-        // The operation ends here; the timers and the queue go on, and the user is told.
-        try {
-            context_.notice.smallMsgBoxOn(
-                QString::fromLatin1(operation) + QStringLiteral(" failed: ") + failure, true);
-        } catch (...) {
-        }
-    }
+    // The operation ends here; the timers and the queue go on, and the user is told.
+    if (!failure.isNull())
+        showFailure(QString::fromLatin1(operation), failure);
     if (depth_ == 0) {
         runDeferredTimers();
         emitStateIfChanged();
+    }
+}
+
+QString Sequencer::caughtFailure() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+void Sequencer::showFailure(const QString& what, const QString& reason) {
+    try {
+        context_.notice.smallMsgBoxOn(what + QStringLiteral(" failed: ") + reason, true);
+    } catch (...) {
+        // Nothing is left to tell the user with.
     }
 }
 
@@ -259,12 +277,9 @@ void Sequencer::PlayCommand(bool returnFocus) {
             host.ShowProgramProfile();
             return;
         }
-        controls_.setStoppedShown(false);
-        nowPlaying_.setShowMessage(QString());
+        clearStoppedAndShowMessage();
         pauseTimer_.setEnabled(false);
-        teaserPlay_.setEnabled(false);
-        teaserHoldOff_.setEnabled(false);
-        controls_.setTeaserShown(false);
+        cancelTeaser();
         if (!host.restoringRun() && started_.isEmpty())
             context_.recorder.AppendJournalHeader();
         nowPlaying_.setInfoLine(NowPlayingModel::queuingDanceInfo);
@@ -277,10 +292,8 @@ void Sequencer::PlayCommand(bool returnFocus) {
                 DanceStarter::Outcome outcome = DanceStarter::Outcome::Started;
                 try {
                     outcome = startDance(cdTrack ? -1 : index);
-                } catch (const std::exception& e) {
-                    reportStartFailure(text, e.what());
                 } catch (...) {
-                    reportStartFailure(text, "unknown error");
+                    reportStartFailure(text, caughtFailure());
                 }
                 if (outcome == DanceStarter::Outcome::Terminated)
                     return;
@@ -337,13 +350,7 @@ void Sequencer::StopCommand() {
             nowPlayingUnrecorded_ = true;
             returnFocus();
         }
-        teaserPlay_.setEnabled(false);
-        teaserHoldOff_.setEnabled(false);
-        delayTimer_.setEnabled(false);
-        controls_.setStoppedShown(false);
-        controls_.setTeaserShown(false);
-        nowPlaying_.setShowMessage(QString());
-        controls_.setPauseEnabled(true);
+        cancelTeaserAndDelay();
         controls_.setPlayEnabled(true);
         sequencingActive_ = false;
         player.stopdance(nowPlaying_.queuingUp());
@@ -391,19 +398,14 @@ void Sequencer::Next() {
         if (controls_.unPauseShown())
             resume();
         if (queue.row(0).text.startsWith(QueueTexts::showPrefix)) {
-            context_.player.dance_positionfine(3898.0 / PlayerControlsModel::kMarkerMax);
+            context_.player.dance_positionfine(double(kShowEndMarker) /
+                                               PlayerControlsModel::kMarkerMax);
             if (controls_.stoppedShown())
                 Play();
             return;
         }
         if (!queue.isEmpty()) {
-            teaserPlay_.setEnabled(false);
-            teaserHoldOff_.setEnabled(false);
-            delayTimer_.setEnabled(false);
-            controls_.setStoppedShown(false);
-            controls_.setTeaserShown(false);
-            nowPlaying_.setShowMessage(QString());
-            controls_.setPauseEnabled(true);
+            cancelTeaserAndDelay();
             const QString first = queue.row(0).text;
             const bool more = !queue.row(1).isBlank();
             if (startsAsStop(first) && more) {
@@ -433,13 +435,7 @@ void Sequencer::Prev() {
         bassplayer& player = context_.player;
         if (controls_.unPauseShown())
             resume();
-        teaserPlay_.setEnabled(false);
-        teaserHoldOff_.setEnabled(false);
-        delayTimer_.setEnabled(false);
-        controls_.setStoppedShown(false);
-        controls_.setTeaserShown(false);
-        nowPlaying_.setShowMessage(QString());
-        controls_.setPauseEnabled(true);
+        cancelTeaserAndDelay();
         if (started_.isEmpty()) {
             returnFocus();
             return;
@@ -465,6 +461,24 @@ void Sequencer::Prev() {
     });
 }
 
+void Sequencer::clearStoppedAndShowMessage() {
+    controls_.setStoppedShown(false);
+    nowPlaying_.setShowMessage(QString());
+}
+
+void Sequencer::cancelTeaser() {
+    teaserPlay_.setEnabled(false);
+    teaserHoldOff_.setEnabled(false);
+    controls_.setTeaserShown(false);
+}
+
+void Sequencer::cancelTeaserAndDelay() {
+    cancelTeaser();
+    delayTimer_.setEnabled(false);
+    clearStoppedAndShowMessage();
+    controls_.setPauseEnabled(true);
+}
+
 void Sequencer::putInFirstRow(const QString& text) {
     QueueEntryDances& dances = context_.dances;
     const quint32 colour = QueueTexts::isSpecialEntry(text) ? dances.specialEntryColour()
@@ -474,12 +488,9 @@ void Sequencer::putInFirstRow(const QString& text) {
 
 void Sequencer::PlayAfterDelay() {
     guarded("Play after delay", [&] {
-        controls_.setStoppedShown(false);
-        nowPlaying_.setShowMessage(QString());
+        clearStoppedAndShowMessage();
         if (teaserPlay_.enabled() || teaserHoldOff_.enabled()) {
-            teaserPlay_.setEnabled(false);
-            teaserHoldOff_.setEnabled(false);
-            controls_.setTeaserShown(false);
+            cancelTeaser();
             Play();
         }
         StopCommand();
@@ -527,8 +538,7 @@ void Sequencer::dropOnNowPlaying(const QString& text) {
         const int index = findDance(text);
         if (index < 0)
             return;
-        controls_.setStoppedShown(false);
-        nowPlaying_.setShowMessage(QString());
+        clearStoppedAndShowMessage();
         StopCommand();
         setNowPlaying(text);
         // The drop records the dance itself, once Play has really started it: Play may refuse

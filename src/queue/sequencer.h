@@ -114,8 +114,10 @@ private:
     void applyDatesAndMarks(int index);
     void setNowPlaying(const QString& text);
     void notInDatabaseNotice();
-    void skipAfterError(const QString& text);
-    void reportStartFailure(const QString& text, const char* what);
+    // After an error while `text` started: the skipped-dance log, the problem message, and the
+    // notice naming what failed and why.
+    void skipAfterError(const QString& text, const QString& reason);
+    void reportStartFailure(const QString& text, const QString& reason);
     void appendSkippedLog(const QString& text);
     DanceStarter::Outcome startDance(int index);
     void resume();
@@ -126,11 +128,22 @@ private:
     void teaserPlayFired();
     void teaserHoldOffFired();
     void putInFirstRow(const QString& text);
+    // Takes down "Stopped" and the show message.
+    void clearStoppedAndShowMessage();
+    // Turns off the teaser's snippet and hold-off timers and "Teaser in Progress".
+    void cancelTeaser();
+    // What Stop, Next and Prev do before anything else: the teaser and a delayed start end,
+    // "Stopped", "Teaser in Progress" and the show message go, and Pause can be pressed.
+    void cancelTeaserAndDelay();
     // The database index of a dance of the open database, -1 for anything else.
     int findDance(const QString& text) const;
     bool startsAsStop(const QString& text) const;
     // Runs one command or timer; an error inside ends that operation, never the evening.
     void guarded(const char* operation, const std::function<void()>& body);
+    // The reason of the error being handled; only inside a catch block.
+    static QString caughtFailure();
+    // The notice "<what> failed: <reason>", for an error that ends only part of an operation.
+    void showFailure(const QString& what, const QString& reason);
     // A timer that fires while a command runs (a message box's own event loop lets timers
     // through) waits until the command has ended: the ticks are dropped, the pause, delay and
     // teaser timers run then, if still on.

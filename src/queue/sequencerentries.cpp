@@ -151,7 +151,7 @@ void Sequencer::StartNextEntry() {
                 lastStartedIndex_ = index;
             }
         } catch (...) {
-            skipAfterError(text.isEmpty() ? queue.row(0).text : text);
+            skipAfterError(text.isEmpty() ? queue.row(0).text : text, caughtFailure());
             return;
         }
         noteStarted(text);
@@ -197,6 +197,7 @@ void Sequencer::recordStart(const QString& text, bool countForHistograms) {
         context_.recorder.appendJournalLine(text);
         applyDatesAndMarks(index);
     } catch (...) {
+        showFailure(QStringLiteral("recording ") + text, caughtFailure());
     }
 }
 
@@ -255,7 +256,8 @@ void Sequencer::appendSkippedLog(const QString& text) {
     AtomicFile::append(path, TextLines::join({date, text, skippedLogMarker}));
 }
 
-void Sequencer::skipAfterError(const QString& text) {
+void Sequencer::skipAfterError(const QString& text, const QString& reason) {
+    showFailure(QStringLiteral("starting ") + text, reason);
     try {
         appendSkippedLog(text);
         pauseTimer_.setEnabled(false);
@@ -274,13 +276,16 @@ void Sequencer::skipAfterError(const QString& text) {
             queue.move_up_queue(0);
         }
     } catch (...) {
+        showFailure(QStringLiteral("skipping ") + text, caughtFailure());
     }
 }
 
-void Sequencer::reportStartFailure(const QString& text, const char*) {
+void Sequencer::reportStartFailure(const QString& text, const QString& reason) {
+    showFailure(QStringLiteral("starting ") + text, reason);
     try {
         appendSkippedLog(text);
         context_.prompter.inform(problemMessage);
     } catch (...) {
+        showFailure(QStringLiteral("logging the skip of ") + text, caughtFailure());
     }
 }

@@ -1,43 +1,6 @@
 #include "selector/danceinfo.h"
 
 #include <QStringList>
-#include <cmath>
-
-QString energyText(int energy) {
-    switch (energy) {
-    case 1:
-        return QStringLiteral("Slow");
-    case 2:
-        return QStringLiteral("Medium");
-    case 3:
-        return QStringLiteral("Fast");
-    case 4:
-        return QStringLiteral("Medium - Slow");
-    case 5:
-        return QStringLiteral("Medium - Fast");
-    default:
-        return {};
-    }
-}
-
-QString complexityText(int complexity) {
-    switch (complexity) {
-    case 1:
-        return QStringLiteral("Easy");
-    case 2:
-        return QStringLiteral("Medium");
-    case 3:
-        return QStringLiteral("Difficult");
-    default:
-        return {};
-    }
-}
-
-QString durationText(double seconds) {
-    const double rounded = std::floor(seconds + 0.5);
-    const long long total = std::isfinite(rounded) && rounded > 0 ? (long long)rounded : 0;
-    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QLatin1Char('0'));
-}
 
 bool isSpecialEntry(const QString& entry) {
     return entry.isEmpty() || entry == QLatin1String("TEASER") || entry == QLatin1String("STOP") ||

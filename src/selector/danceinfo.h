@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dancerecord.h"
+#include "core/dancetexts.h"
 #include "core/settings.h"
 
 #include <QLocale>
@@ -26,10 +27,6 @@ HoverInfo ShowHoverInfo(const QString& displayName, const DanceRecord& dance,
 
 // The special entries of the queue and playlists, which name no dance.
 bool isSpecialEntry(const QString& entry);
-
-QString energyText(int energy);
-QString complexityText(int complexity);
-QString durationText(double seconds);
 
 // The multi-line text of the dance information pop-up and the size of its type.
 struct DanceInfo {

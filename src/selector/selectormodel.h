@@ -156,7 +156,6 @@ private:
     void normalViewEnter(const QString& text);
     void setSearchTextSilently(const QString& text);
     void setScrollPositionQuietly(int position);
-    void finishSearch();
     void applyLetterJump(const QStringList& items, LetterJumpState& state, QChar letter,
                          bool country);
     DatabaseIndex openDatabase() const { return settings_.openDatabase; }

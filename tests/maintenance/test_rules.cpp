@@ -1,9 +1,6 @@
 #include "maintenance/editorrules.h"
-#include "maintenance/musicpaths.h"
 #include "qtprinters.h"
-#include "tempfolder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,57 +59,12 @@ TEST(EditorRules, DatesThatDoNotExistGiveNothing) {
     EXPECT_EQ(EditorRules::taughtDate(u"x", u"1", u"2024"), std::nullopt);
 }
 
-TEST(EditorRules, DurationsRoundToTheSecond) {
-    EXPECT_EQ(EditorRules::durationText(185.4), QStringLiteral("3:05"));
-    EXPECT_EQ(EditorRules::durationText(179.6), QStringLiteral("3:00"));
-    EXPECT_EQ(EditorRules::durationText(59.5), QStringLiteral("1:00"));
-    EXPECT_EQ(EditorRules::durationText(-1), QStringLiteral("0:00"));
-}
-
 TEST(EditorRules, SeekingMovesFifteenSecondsAndStopsAtTheEnds) {
     // 3900 steps over 390 s: 10 steps a second.
     EXPECT_EQ(EditorRules::seekTarget(1000, 390, true), 1150);
     EXPECT_EQ(EditorRules::seekTarget(1000, 390, false), 850);
     EXPECT_EQ(EditorRules::seekTarget(3800, 390, true), std::nullopt);
     EXPECT_EQ(EditorRules::seekTarget(100, 390, false), 0);
-}
-
-TEST(MusicPaths, FolderAndFileJoinWithThePlatformSeparator) {
-    EXPECT_EQ(MusicPaths::join(QStringLiteral("/music/folk"), QStringLiteral("a.mp3")),
-              QStringLiteral("/music/folk/a.mp3"));
-    EXPECT_EQ(MusicPaths::join(QStringLiteral("/music/folk/"), QStringLiteral("a.mp3")),
-              QStringLiteral("/music/folk/a.mp3"));
-    EXPECT_EQ(MusicPaths::join(QStringLiteral("/"), QStringLiteral("a.mp3")),
-              QStringLiteral("/a.mp3"));
-    // A folder written by another system names no folder here; its files are missing.
-    EXPECT_FALSE(MusicPaths::FileIsThere(
-        MusicPaths::join(QStringLiteral("C:\\Music\\Dances\\"), QStringLiteral("a.mp3"))));
-}
-
-TEST(MusicPaths, NamesOutsideTheCodePageCountAsMissing) {
-    TempFolder dir;
-    for (const QString& name : {QStringLiteral("Čoček.mp3"), QStringLiteral("Zoë.mp3")}) {
-        QFile f(dir.file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    EXPECT_FALSE(MusicPaths::FileIsThere(dir.file(QStringLiteral("Čoček.mp3"))));
-    EXPECT_FALSE(MusicPaths::FileOpens(dir.file(QStringLiteral("Čoček.mp3"))));
-    EXPECT_TRUE(MusicPaths::FileIsThere(dir.file(QStringLiteral("Zoë.mp3"))));
-    EXPECT_FALSE(MusicPaths::FileIsThere(dir.file(QStringLiteral("Zo?.mp3"))));
-    EXPECT_EQ(MusicPaths::eightBitVersion(QStringLiteral("Čoček")), QStringLiteral("?o?ek"));
-}
-
-TEST(MusicPaths, DisplayNamesComeFromFileNames) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Waltz.mp3", "Waltz"}, {"Dance.aiff", "Dance."}, {"Tune.flac", "Tune"},
-        {"Song.au", "Song"},    {"Hora.OGG", "Hora"},     {"Kolo.opus", "Kolo"},
-    };
-    for (const auto& [file, name] : cases)
-        EXPECT_EQ(MusicPaths::displayNameFromFileName(QString::fromUtf8(file)),
-                  QString::fromUtf8(name))
-            << file;
-    EXPECT_TRUE(MusicPaths::isMusicFileName(u"a.FLAC"));
-    EXPECT_FALSE(MusicPaths::isMusicFileName(u"notes.txt"));
 }
 
 } // namespace

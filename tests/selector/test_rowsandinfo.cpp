@@ -124,13 +124,6 @@ TEST(DanceInfo, TextLinesFollowTheDance) {
     EXPECT_FALSE(ShowDanceInfo(DanceRecord{}, captions, locale).has_value());
 }
 
-TEST(DanceInfo, DurationRoundsToTheSecond) {
-    EXPECT_EQ(durationText(245.4), QStringLiteral("4:05"));
-    EXPECT_EQ(durationText(59.5), QStringLiteral("1:00"));
-    EXPECT_EQ(durationText(0), QStringLiteral("0:00"));
-    EXPECT_EQ(durationText(-3), QStringLiteral("0:00"));
-}
-
 namespace {
 
 DanceRecord profiled(int energy, int type, int complexity, int year) {

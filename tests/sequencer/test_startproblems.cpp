@@ -42,6 +42,19 @@ TEST_F(StartProblems, MissingFileIsReportedAndTheNextDanceFollowsAfterThePause) 
     EXPECT_GE(clock.now().time(), QTime(19, 30, 5));
 }
 
+TEST_F(StartProblems, AFolderStoredWithATrailingSeparatorPlaysItsFile) {
+    // Either separator may end a stored folder; the player must get the path the editor uses.
+    for (const QString& folder : {QStringLiteral("/music/"), QStringLiteral("/music\\")}) {
+        dance(A).folder = folder;
+        player.calls.clear();
+        queueUp({A});
+        sequencer->Play();
+        EXPECT_TRUE(playing(A)) << folder.toStdString();
+        EXPECT_TRUE(player.calls.contains(playerOpens(A))) << folder.toStdString();
+        sequencer->Stop();
+    }
+}
+
 TEST_F(StartProblems, EntryOfTheOtherDatabaseGetsTheNoticeAndTheQueueGoesOn) {
     queueUp({"Hava Nagila", B});
     sequencer->Play();
@@ -226,14 +239,29 @@ TEST_F(StartProblems, ErrorWhileStartingSkipsTheDanceWithAMessageAndALogEntry) {
     const QString C = QStringLiteral("Cocek");
     addDance(C, 10);
     player.throwOn = path(B);
+    QStringList notices;
+    QObject::connect(&notice, &NoticeFrame::changed, [&] { notices.append(notice.text()); });
     queueUp({A, B, C});
     sequencer->Play();
     ASSERT_TRUE(runUntil([&] { return playing(C); }, 40));
     EXPECT_EQ(prompter.shown, QStringList({Sequencer::problemMessage}));
+    EXPECT_TRUE(notices.contains("starting " + B + " failed: decoder failure"))
+        << notices.join('|').toStdString();
     const QStringList log = QString::fromLatin1(folder.read("skipped_dance_log.txt")).split("\r\n");
     ASSERT_EQ(log.size(), 4);
     EXPECT_EQ(log.mid(1), QStringList({B, Sequencer::skippedLogMarker, ""}));
     EXPECT_EQ(sequencer->StartedList(), QStringList({A, C}));
+}
+
+TEST_F(StartProblems, ErrorWhilePlayStartsADanceIsLoggedAndNamedInTheNotice) {
+    player.throwOn = path(A);
+    queueUp({A, B});
+    sequencer->Play();
+    EXPECT_EQ(prompter.shown, QStringList({Sequencer::problemMessage}));
+    EXPECT_EQ(notice.text(), "starting " + A + " failed: decoder failure");
+    const QStringList log = QString::fromLatin1(folder.read("skipped_dance_log.txt")).split("\r\n");
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log.mid(1), QStringList({A, Sequencer::skippedLogMarker, ""}));
 }
 
 TEST_F(StartProblems, ErrorsInsideTheTimersNeverStopTheEvening) {

@@ -7,11 +7,11 @@
 #include <array>
 
 // A player without sound for the tests of the subsystems that drive the player: durations are
-// looked up in a table (any other non-empty text opens with defaultDuration), position and
-// state are set by hand or advanced with advance(), and every call is written to `calls`.
-// It follows the player's rules where callers can see them: opening leaves the dance stopped,
-// pause(true) and stopdance(false) reopen at the progress marker, a text that does not open
-// leaves no channel.
+// looked up in a table (any other non-empty text opens with the default, setDefaultDuration),
+// position and state are set by hand or advanced with advance(), and every call is written to
+// `calls`. It follows the player's rules where callers can see them: opening leaves the dance
+// stopped, pause(true) and stopdance(false) reopen at the progress marker, a text that does not
+// open leaves no channel.
 class FakePlayer : public bassplayer {
 public:
     FakePlayer();

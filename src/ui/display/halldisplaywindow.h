@@ -59,8 +59,6 @@ public:
     QLabel* upNextRight(int i) const { return upNextRight_[std::size_t(i)]; }
     QLabel* upNextWide(int i) const { return upNextWide_[std::size_t(i)]; }
     QLabel* legendBox(int i) const { return legend_[std::size_t(i)]; }
-    HallPicture* picture() const { return picture_; }
-    HallTypingBox* correctionBox() const { return correctionBox_; }
     QLabel* customizeNotice() const { return customizeNotice_; }
     QFrame* notice() const { return notice_; }
     QPushButton* noticeOk() const { return noticeOk_; }

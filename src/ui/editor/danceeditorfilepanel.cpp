@@ -1,7 +1,7 @@
 #include "ui/editor/danceeditorfilepanel.h"
 
+#include "core/musicpaths.h"
 #include "maintenance/danceeditormodel.h"
-#include "maintenance/musicpaths.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -85,8 +85,6 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     connect(&notice, &NoticeFrame::changed, this, &MainWindow::placeNotice);
 
     connect(exit_, &QPushButton::clicked, this, &MainWindow::exitClicked);
-    connect(help_, &QPushButton::pressed, this, [this] { Q_EMIT helpPressed(true); });
-    connect(help_, &QPushButton::released, this, [this] { Q_EMIT helpPressed(false); });
     resize(1360, 740);
 }
 

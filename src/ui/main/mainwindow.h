@@ -44,9 +44,8 @@ public:
 
 Q_SIGNALS:
     void exitClicked();
-    // The close box; the receiver calls acceptClose(false) to keep the window.
+    // The close box; the receiver sets *accept to false to keep the window.
     void closeRequested(bool* accept);
-    void helpPressed(bool down);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

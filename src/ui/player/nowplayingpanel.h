@@ -16,9 +16,6 @@ public:
     QLabel* headingLabel() const { return heading_; }
     QLabel* textLabel() const { return text_; }
     QLabel* infoLabel() const { return infoLabel_; }
-    QLabel* infoValue() const { return info_; }
-    QLabel* lastPlayedValue() const { return lastPlayed_; }
-    QLabel* lastTaughtValue() const { return lastTaught_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,10 +20,7 @@ public:
     QPushButton* clockFaceButton() const { return clockFace_; }
     QPushButton* pauseButton() const { return pause_; }
     QPushButton* stopButton() const { return stop_; }
-    QPushButton* prevButton() const { return prev_; }
-    QPushButton* nextButton() const { return next_; }
     QLabel* stoppedLabel() const { return stopped_; }
-    QLabel* teaserLabel() const { return teaser_; }
 
 private:
     void sync();

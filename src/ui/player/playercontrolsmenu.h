@@ -15,10 +15,8 @@ public:
     PlayerControlsMenu(MainWindow& window, Sequencer& sequencer);
 
     QAction* play() const { return play_; }
-    QAction* playAfterDelay() const { return delay_; }
     QAction* pause() const { return pause_; }
     QAction* stop() const { return stop_; }
-    QAction* previous() const { return prev_; }
     QAction* next() const { return next_; }
 
 private:

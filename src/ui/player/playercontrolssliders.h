@@ -15,8 +15,6 @@ public:
 
     QSlider* tempoSlider() const { return tempo_; }
     QLabel* speedDisplay() const { return speed_; }
-    QPushButton* resetButton() const { return reset_; }
-    QPushButton* saveTempoButton() const { return save_; }
     QSlider* volumeSlider() const { return volume_; }
 
 private:

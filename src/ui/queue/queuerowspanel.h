@@ -66,8 +66,6 @@ protected:
     virtual void markRequested(int row, bool shiftSinceLastMark) = 0;
     // The row a drop on the heading counts as; -1 when the heading takes no drops.
     virtual int headingDropRow() const { return -1; }
-    DragSource kind() const { return kind_; }
-    QVBoxLayout* rowsLayout() const { return rowsLayout_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

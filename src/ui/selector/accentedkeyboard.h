@@ -24,8 +24,6 @@ public:
     void setHelpPresenter(HelpPresenter presenter) { helpPresenter_ = std::move(presenter); }
 
     QLineEdit* textArea() const { return text_; }
-    QPushButton* pasteButton() const { return paste_; }
-    QPushButton* copyButton() const { return copy_; }
     QPushButton* helpButton() const { return help_; }
     AccentGrid grid() const;
     // The centre of a letter's cell, in window coordinates; for tests and the accessible cells.

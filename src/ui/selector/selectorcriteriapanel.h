@@ -29,11 +29,8 @@ public:
     QComboBox* countryBox() const { return country_; }
     QComboBox* choreographerBox() const { return choreographer_; }
     QLineEdit* weekBox(int i) const { return weeks_[std::size_t(i)]; }
-    QSlider* fromSlider() const { return from_; }
-    QSlider* toSlider() const { return to_; }
     QCheckBox* useRangeBox() const { return useRange_; }
     QCheckBox* substringsBox() const { return substrings_; }
-    QPushButton* clearButton() const { return clear_; }
     QPushButton* superClearButton() const { return superClear_; }
 
 public Q_SLOTS:

@@ -15,8 +15,6 @@ class SelectorHistograms : public QWidget {
 public:
     explicit SelectorHistograms(ProgramProfile& profile, QWidget* parent = nullptr);
 
-    QCheckBox* queueBox() const { return queue_; }
-    QCheckBox* playedBox() const { return played_; }
     QLabel* bar(int group, int index) const {
         return bars_[std::size_t(group)][std::size_t(index)];
     }

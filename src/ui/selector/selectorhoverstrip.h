@@ -12,12 +12,7 @@ class SelectorHoverStrip : public QWidget {
 public:
     explicit SelectorHoverStrip(HoverStrip& strip, QWidget* parent = nullptr);
 
-    QLabel* commentLabel() const { return comment_; }
-    QLabel* energyLabel() const { return energy_; }
-    QLabel* complexityLabel() const { return complexity_; }
     QLabel* choreographerLabel() const { return choreographer_; }
-    QLabel* placeLabel() const { return place_; }
-    QLabel* durationLabel() const { return duration_; }
 
 public Q_SLOTS:
     void refresh();

@@ -23,8 +23,6 @@ public:
     void setListWidthTwips(int twips);
 
     QCheckBox* showWideBox() const { return showWide_; }
-    QTreeView* folderList() const { return tree_; }
-    QComboBox* driveBox() const { return drives_; }
 
 Q_SIGNALS:
     void folderChosen(const QString& folder);

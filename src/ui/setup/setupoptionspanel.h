@@ -16,10 +16,6 @@ public:
     explicit SetupOptionsPanel(SetupScreenModel& model, QWidget* parent = nullptr);
     void fill();
 
-    QLineEdit* wheelBox() const { return wheel_; }
-    QLineEdit* weeksBox() const { return weeks_; }
-    QComboBox* cdDriveBox() const { return cdDrive_; }
-
 private:
     QWidget* buildTeaser();
     QWidget* buildGeneral();

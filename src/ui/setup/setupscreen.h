@@ -26,9 +26,7 @@ public:
     SetupOptionsPanel* options() const { return options_; }
     SetupColourPanel* colourPanel() const { return colours_; }
     QTabWidget* databaseTabs() const { return tabs_; }
-    QToolButton* dragIconButton() const { return dragIcon_; }
     QPushButton* saveButton() const { return save_; }
-    QPushButton* quitButton() const { return quit_; }
 
 protected:
     void changeEvent(QEvent* event) override;

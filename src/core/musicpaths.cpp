@@ -1,4 +1,4 @@
-#include "maintenance/musicpaths.h"
+#include "core/musicpaths.h"
 
 #include "core/cp1252.h"
 
@@ -64,7 +64,7 @@ QString eightBitVersion(const QString& text) {
 bool FileIsThere(const QString& path) {
     if (path.isEmpty() || unsupportedName(path))
         return false;
-    return QFileInfo::exists(path);
+    return QFileInfo(path).isFile();
 }
 
 bool FileOpens(const QString& path) {

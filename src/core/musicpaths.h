@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <QStringView>
 
-// How the editor and the adding of dances see music files on disk. A record keeps its folder as
-// the platform writes it; the file's path is folder and file name joined with the platform's
-// separator. Names are stored in Windows-1252, so a name that the code page cannot hold can
-// never be found again under its stored name: such a path counts as missing, like a path with
+// How a dance's music file is found on disk, by playing, editing and adding alike. A record keeps
+// its folder as the platform writes it; the file's path is folder and file name joined with the
+// platform's separator. Names are stored in Windows-1252, so a name that the code page cannot hold
+// can never be found again under its stored name: such a path counts as missing, like a path with
 // "?" (the form such a name takes once it has been through the code page).
 namespace MusicPaths {
 
@@ -20,7 +20,7 @@ bool samePath(QStringView a, QStringView b);
 // The text as the database file would hold it: characters outside Windows-1252 become "?".
 QString eightBitVersion(const QString& text);
 // False when the path holds "?" or a character outside Windows-1252; otherwise whether the
-// path names an existing entry.
+// path names an existing file (a folder of that name is no music file).
 bool FileIsThere(const QString& path);
 // False when the path holds "?" or a character outside Windows-1252; otherwise whether the
 // file can be opened for reading.
