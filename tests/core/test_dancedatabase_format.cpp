@@ -159,10 +159,11 @@ TEST(DatabaseCollation, SortsAccentsWithTheirLettersAndIgnoresCase) {
 
 TEST(DatabaseCollation, FallsBackToEnglishWithoutAUserLocale) {
     const QLocale chosen = DatabaseCollation::defaultLocale();
-    if (QLocale::system().language() == QLocale::C)
+    if (QLocale::system().language() == QLocale::C) {
         EXPECT_EQ(chosen.language(), QLocale::English);
-    else
+    } else {
         EXPECT_EQ(chosen, QLocale::system());
+    }
     // Under the C locale accented letters would sort after z.
     const DatabaseCollation collation(chosen);
     EXPECT_TRUE(collation.lessThan(QString::fromUtf8("\u00e9t\u00e9"), u"fado"));

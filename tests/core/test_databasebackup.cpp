@@ -45,11 +45,13 @@ TEST_P(DatabaseBackup, CopiesWhatCanBeCopiedAndSaysWhatHappened) {
                    [&](const QString& text) { confirmations << text; });
 
     EXPECT_EQ(dir.exists("dance_data_int_bu.txt"), c.databaseCopied);
-    if (c.databaseCopied)
+    if (c.databaseCopied) {
         EXPECT_EQ(dir.read("dance_data_int_bu.txt"), c.database);
+    }
     EXPECT_EQ(dir.exists("dunmo_player_bu.ini"), c.settingsCopied);
-    if (c.settingsCopied)
+    if (c.settingsCopied) {
         EXPECT_EQ(dir.read("dunmo_player_bu.ini"), c.settings);
+    }
     EXPECT_EQ(confirmations,
               c.confirmation.isEmpty() ? QStringList() : QStringList{c.confirmation});
     EXPECT_EQ(notice.shown, c.notice.isEmpty() ? QStringList() : QStringList{c.notice});

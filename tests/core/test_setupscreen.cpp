@@ -202,12 +202,13 @@ TEST_F(SetupFixture, TypeColoursTooCloseToTheBackgroundRefuseTheSave) {
 
         const Model::Result result = model->save();
         EXPECT_EQ(result, c.refused ? Model::Result::StaysOpen : Model::Result::Closed);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(prompter.shown, QStringList{"Color chosen for Hora dances in Database 2  is "
                                                   "too close to the background color. Settings "
                                                   "will not be saved"});
-        else
+        } else {
             EXPECT_TRUE(prompter.shown.isEmpty());
+        }
     }
 }
 

@@ -233,10 +233,11 @@ TEST_F(DemoFolderTest, SettingsAndProgramLogsDescribeTheDemo) {
         }
         // "Last played" agrees with the evenings on record.
         for (const DanceRecord& r : l->db->records()) {
-            if (lastInLogs.contains(r.displayName))
+            if (lastInLogs.contains(r.displayName)) {
                 EXPECT_EQ(r.lastPlayed, lastInLogs[r.displayName]) << r.displayName.toStdString();
-            else
+            } else {
                 EXPECT_LT(r.lastPlayed, kToday.addDays(-60)) << r.displayName.toStdString();
+            }
         }
     }
 }
