@@ -22,6 +22,18 @@ inline QByteArray danceLine(const QString& name, const QString& file = QStringLi
            Cp1252::encode(name) + "\"";
 }
 
+// The question a database without dances asks, word for word.
+inline QString noDancesQuestion(const QString& path) {
+    return "It looks like your database has no dances in it.\n\n(If you think that's not the "
+           "case, the db file may have a permissions problem.  Exit the Player, then check and FIX "
+           "permissions on " +
+           path +
+           "  Go to Properties, Security tab, then set permissions.\n\nOtherwise, would you like "
+           "to try loading the database from the backup file?  (Answer yes or no) \n\nIf that "
+           "backup turns out to ALSO be bad, you might find a recent database copy in "
+           "dance_data_int--backout_bu.txt. (Mark that filename down)";
+}
+
 inline QByteArray crlf(const QList<QByteArray>& lines) {
     QByteArray out;
     for (const QByteArray& line : lines)

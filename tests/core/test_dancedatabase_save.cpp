@@ -15,17 +15,6 @@ const QString kNoDancesAtAll = QStringLiteral(
 const QString kCannotSave = QStringLiteral(
     "Cannot save. Dance db file locked, read-only, or another program is accessing this file");
 
-QString noDancesQuestion(const QString& path) {
-    return "It looks like your database has no dances in it.\n\n(If you think that's not the "
-           "case, the db file may have a permissions problem.  Exit the Player, then check and FIX "
-           "permissions on " +
-           path +
-           "  Go to Properties, Security tab, then set permissions.\n\nOtherwise, would you like "
-           "to try loading the database from the backup file?  (Answer yes or no) \n\nIf that "
-           "backup turns out to ALSO be bad, you might find a recent database copy in "
-           "dance_data_int--backout_bu.txt. (Mark that filename down)";
-}
-
 } // namespace
 
 TEST_F(DanceDatabaseTest, SaveWritesEveryRecordAndReadsBackTheSame) {

@@ -46,17 +46,6 @@ void makeSpecial(Special kind, const QString& path) {
 
 constexpr Special kKinds[] = {Special::Fifo, Special::DevZero, Special::Oversized};
 
-QString noDancesQuestion(const QString& path) {
-    return "It looks like your database has no dances in it.\n\n(If you think that's not the "
-           "case, the db file may have a permissions problem.  Exit the Player, then check and FIX "
-           "permissions on " +
-           path +
-           "  Go to Properties, Security tab, then set permissions.\n\nOtherwise, would you like "
-           "to try loading the database from the backup file?  (Answer yes or no) \n\nIf that "
-           "backup turns out to ALSO be bad, you might find a recent database copy in "
-           "dance_data_int--backout_bu.txt. (Mark that filename down)";
-}
-
 } // namespace
 
 TEST(RegularFile, OpensOnlyRegularFilesWithinTheLimit) {
