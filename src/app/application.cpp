@@ -263,6 +263,8 @@ void Application::showStartupWindow(bool show) {
 
 void Application::showMainWindow(bool show) {
     if (show) {
+        main_->placeOnScreen(
+            settings_->laterLine(QString::fromLatin1(SettingsFormat::kMainWindowLine)));
         main_->show();
         main_->raise();
     } else {
@@ -421,6 +423,7 @@ ExitValues Application::exitValues(const Settings& s) {
     ExitValues values = ExitValues::from(s);
     values.repertoireMask = selector_->criteria().repertoireMask;
     values.searchSubstrings = selector_->searchSubstrings();
+    values.mainWindowGeometry = main_->geometryText();
     return values;
 }
 

@@ -50,3 +50,24 @@ Settings Settings::unusableFileDefaults() {
     s.queueBackColour = kButtonFaceColour;
     return s;
 }
+
+QString Settings::laterLine(QStringView name) const {
+    for (const auto& [key, value] : laterLines)
+        if (key == name)
+            return value;
+    return {};
+}
+
+void Settings::setLaterLine(const QString& name, const QString& value) {
+    for (auto it = laterLines.begin(); it != laterLines.end(); ++it) {
+        if (it->first != name)
+            continue;
+        if (value.isEmpty())
+            laterLines.erase(it);
+        else
+            it->second = value;
+        return;
+    }
+    if (!value.isEmpty())
+        laterLines.append({name, value});
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 // Which of the two databases a per-database value belongs to. The values index the two-element
 // arrays of Settings: settings.pauseSeconds[Database2].
@@ -77,6 +79,14 @@ struct Settings {
     bool higherContrast = false;
 
     std::array<QString, 16> regionNames; // lines of the country hierarchy
+
+    // Values newer than the fixed layout, one "name=value" line each after the region lines, in
+    // the order first written. A file without them reads as having none.
+    QList<std::pair<QString, QString>> laterLines;
+    // The value of a later line, or an empty text when there is none.
+    QString laterLine(QStringView name) const;
+    // Sets (or with an empty value removes) a later line; names hold no "=" and no line end.
+    void setLaterLine(const QString& name, const QString& value);
 
     // Not part of the file: the database whose per-database values are in force. Whoever opens
     // a database sets it.

@@ -78,6 +78,15 @@ private:
         return line.ok();
     }
 
+    void readLaterLines() {
+        for (int n = current_ + 1; has(n); ++n) {
+            const QString& line = raw(n);
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0)
+                s_.setLaterLine(line.left(eq).trimmed(), line.mid(eq + 1));
+        }
+    }
+
     const QStringList& lines_;
     Settings& s_;
     int current_ = 0;
@@ -183,6 +192,7 @@ bool LineParser::run(bool readRegions) {
                 break;
             }
         }
+        readLaterLines();
     }
     current_ = 0;
     return true;
@@ -254,6 +264,15 @@ void appendRegions(QStringList& lines, const Settings& s) {
         lines.append(oneLine(region));
 }
 
+void appendLaterLines(QStringList& lines, const Settings& s) {
+    for (const auto& [name, value] : s.laterLines) {
+        QString key = oneLine(name);
+        key.remove(QLatin1Char('='));
+        if (!key.trimmed().isEmpty() && !value.isEmpty())
+            lines.append(key + QLatin1Char('=') + oneLine(value));
+    }
+}
+
 } // namespace
 
 ExitValues ExitValues::from(const Settings& s) {
@@ -267,6 +286,7 @@ ExitValues ExitValues::from(const Settings& s) {
     v.displayShowsCountries = !s.displayShowsComplexity();
     v.searchSubstrings = s.searchSubstrings != 0;
     v.displayWindowState = s.displayWindowState;
+    v.mainWindowGeometry = s.laterLine(QString::fromLatin1(SettingsFormat::kMainWindowLine));
     return v;
 }
 
@@ -330,6 +350,7 @@ QStringList SettingsFormat::format(const Settings& s, bool rememberRepertoire) {
     out << line35(s, QString::number(s.queueBackColour), s.displayBandPosition);
     out << line36(s, kFutureUse);
     appendRegions(out, s);
+    appendLaterLines(out, s);
     return out;
 }
 
@@ -357,6 +378,11 @@ QStringList SettingsFormat::merge(const QStringList& asRead, const Settings& mem
     out[34] = line35(memory, RecordLineReader::fields(out[34])[1], band);
     out[35] = line36(memory, QStringLiteral("Fuuture_use"));
     appendRegions(out, memory);
+    Settings later;
+    later.laterLines = memory.laterLines;
+    if (!run.mainWindowGeometry.isEmpty())
+        later.setLaterLine(QString::fromLatin1(kMainWindowLine), run.mainWindowGeometry);
+    appendLaterLines(out, later);
     return out;
 }
 

@@ -17,6 +17,8 @@ struct ExitValues {
     bool displayShowsCountries = true; // false when the display shows complexity
     bool searchSubstrings = false;     // "Search using substrings"
     std::int32_t displayWindowState = 0;
+    // The main window's place and size as WindowPlacement writes it; empty leaves the stored one.
+    QString mainWindowGeometry;
 
     // The values as the settings hold them; callers then overwrite what their windows know.
     static ExitValues from(const Settings& s);
@@ -34,21 +36,25 @@ class SettingsFormat {
 public:
     static constexpr int kLinesBeforeRegions = 36;
     static constexpr int kLines = 52;
+    // The later line that remembers the main window's place and size.
+    static constexpr const char* kMainWindowLine = "MainWindow";
 
     // Fills `out` from the lines of a settings file, starting from the defaults of a missing
     // file. With readRegions the lines 37..52 that exist are read as regionNames; without it
-    // reading stops after line 36. On failure `failedLine` (1-based) names the culprit.
+    // reading stops after line 36. Lines after 52 of the form "name=value" are read as laterLines
+    // (others are passed over: they cannot stop the program from starting). On failure `failedLine`
+    // (1-based) names the culprit.
     static bool parse(const QStringList& lines, Settings& out, bool readRegions,
                       int* failedLine = nullptr);
 
-    // The 52 lines the Setup screen writes. The display's size and the substring search are
-    // written as 0, which the shutdown merge replaces by the live values; the remembered
-    // repertoire is written as 1 or -1 for the same reason.
+    // The 52 lines the Setup screen writes, then the later lines. The display's size and the
+    // substring search are written as 0, which the shutdown merge replaces by the live values; the
+    // remembered repertoire is written as 1 or -1 for the same reason.
     static QStringList format(const Settings& s, bool rememberRepertoire);
 
     // The shutdown merge: the first 36 lines as read from the file, with the run-time values of
-    // line 6 and lines 33 to 36 put in, and the region lines from memory. `asRead` must have
-    // parsed (at least 36 lines).
+    // line 6 and lines 33 to 36 put in, and the region and later lines from memory (the main
+    // window's geometry from the run). `asRead` must have parsed (at least 36 lines).
     static QStringList merge(const QStringList& asRead, const Settings& memory,
                              const ExitValues& run);
 

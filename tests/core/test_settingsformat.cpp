@@ -61,6 +61,8 @@ Settings everyFieldSet() {
     s.displaySpareNumber = -3;
     s.hideLegend = true;
     s.higherContrast = true;
+    s.setLaterLine(QStringLiteral("MainWindow"), QStringLiteral("10,20,1300,700"));
+    s.setLaterLine(QStringLiteral("Other"), QStringLiteral("a=b, c"));
     return s;
 }
 
@@ -158,7 +160,9 @@ TEST(SettingsFormat, FixedFormsOfTheWrittenLines) {
     s.displayDanceCount = 0;
     s.displaySpareNumber = 800;
     const QStringList lines = SettingsFormat::format(s, true);
-    ASSERT_EQ(lines.size(), 52);
+    ASSERT_EQ(lines.size(), 54);
+    EXPECT_EQ(lines[52], "MainWindow=10,20,1300,700");
+    EXPECT_EQ(lines[53], "Other=a=b, c");
     EXPECT_EQ(lines[2], "\"nick two\",\"nick one\"");
     EXPECT_EQ(lines[5], "INI-version-2");
     EXPECT_EQ(lines[31], "7.5,2");
@@ -212,6 +216,32 @@ TEST(SettingsFormat, AFileEndingAfterLine36HasNoRegions) {
     const Settings partial = parsed(settingsFixtureLines().mid(0, 37));
     EXPECT_EQ(partial.regionNames[0], " Balkans (Bulgaria, Greece, Macedonia)");
     EXPECT_TRUE(partial.regionNames[1].isEmpty());
+}
+
+TEST(SettingsFormat, LaterLinesAfterTheRegions) {
+    QStringList lines = settingsFixtureLines();
+    ASSERT_EQ(lines.size(), 52);
+    lines << QStringLiteral("MainWindow=1,2,3,4") << QStringLiteral("not a later line")
+          << QStringLiteral("=no name") << QStringLiteral(" Empty =")
+          << QStringLiteral("MainWindow=5,6,7,8");
+    const Settings s = parsed(lines);
+    // The last of two equal names stands; lines without a name are passed over.
+    EXPECT_EQ(s.laterLines.size(), 1);
+    EXPECT_EQ(s.laterLine(u"MainWindow"), "5,6,7,8");
+    EXPECT_EQ(s.laterLine(u"Empty"), "");
+    // Without the region lines nothing after line 36 is read.
+    Settings fixedOnly;
+    ASSERT_TRUE(SettingsFormat::parse(lines, fixedOnly, false));
+    EXPECT_TRUE(fixedOnly.laterLines.isEmpty());
+
+    // Names and values that would break the line are made safe; an empty value removes a line.
+    Settings w = parsed(settingsFixtureLines());
+    w.setLaterLine(QStringLiteral("Odd=Name\n"), QStringLiteral("two\nlines"));
+    w.setLaterLine(QStringLiteral("Gone"), QStringLiteral("x"));
+    w.setLaterLine(QStringLiteral("Gone"), QString());
+    const QStringList written = SettingsFormat::format(w, true);
+    ASSERT_EQ(written.size(), 53);
+    EXPECT_EQ(written[52], "OddName =two lines");
 }
 
 TEST(SettingsFormat, ValuesThatDoNotFitFailTheWholeFile) {

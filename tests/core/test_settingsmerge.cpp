@@ -79,6 +79,24 @@ TEST(MergeSettingsAtExit, WritesTheRunTimeValuesIntoTheFileAsItStands) {
     EXPECT_EQ(after[38], " Alps (Austria, Switzerland)");
 }
 
+TEST(MergeSettingsAtExit, TheMainWindowPlaceIsALaterLineBesideTheOthers) {
+    Shutdown s;
+    s.memory.setLaterLine(QStringLiteral("Kept"), QStringLiteral("yes"));
+    ExitValues run = ExitValues::from(s.memory);
+    EXPECT_TRUE(run.mainWindowGeometry.isEmpty());
+    ASSERT_TRUE(s.file.MergeSettingsAtExit(s.memory, run));
+    EXPECT_EQ(s.written().mid(52), QStringList{"Kept=yes"});
+
+    s.memory.setLaterLine(QStringLiteral("MainWindow"), QStringLiteral("0,0,800,600"));
+    run.mainWindowGeometry = QStringLiteral("40,30,1500,900");
+    ASSERT_TRUE(s.file.MergeSettingsAtExit(s.memory, run));
+    EXPECT_EQ(s.written().mid(52), (QStringList{"Kept=yes", "MainWindow=40,30,1500,900"}));
+    // The next start reads it back.
+    Settings next;
+    ASSERT_EQ(s.file.LoadSettings(next), SettingsLoadStatus::Loaded);
+    EXPECT_EQ(next.laterLine(u"MainWindow"), "40,30,1500,900");
+}
+
 TEST(MergeSettingsAtExit, RememberedRepertoireBecomesTheMaskUnlessSwitchedOff) {
     struct Case {
         const char* firstValue;

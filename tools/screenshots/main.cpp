@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
         }
     }
     MainWindow& main = app.mainWindow();
-    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    main.showMaximized();
+    // The window as it opens on this screen the first time: no size remembered.
     save(&main, QDir(out).filePath(prefix + QStringLiteral("-main.png")));
 
     // An evening under way: the first dances of the database queued, one playing, the display on.

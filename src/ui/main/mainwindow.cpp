@@ -1,21 +1,26 @@
 #include "ui/main/mainwindow.h"
 
+#include "ui/common/growingtext.h"
 #include "ui/common/noticeframewidget.h"
 
 #include "core/noticeframe.h"
+#include "core/windowplacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("DunmoPlayer"));
@@ -24,23 +29,24 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
 
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(10);
+    grid->setContentsMargins(8, 0, 8, 0);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
     // Four columns, so that the window fits a small laptop screen: the criteria (scrolling when
-    // the screen is short or narrow), the Selector's rows over the player, the Program and the
+    // the screen is short), the Selector's rows over the player, the Program and the
     // Holder, and the played list with the histograms.
     auto* criteriaScroll = new QScrollArea(central);
     criteriaScroll->setWidgetResizable(true);
     criteriaScroll->setFrameShape(QFrame::NoFrame);
-    criteriaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    criteriaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     criteriaScroll->setWidget(makeArea(Area::Criteria, QString()));
     criteriaScroll_ = criteriaScroll;
 
     auto* selector = new QWidget(central);
     auto* selectorLayout = new QVBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
+    selectorLayout->setSpacing(2);
     selectorLayout->addWidget(makeArea(Area::Selector, QString()), 1);
     selectorLayout->addWidget(makeArea(Area::Player, QString()));
 
@@ -53,10 +59,12 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     auto* right = new QWidget(central);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(2);
     rightLayout->addWidget(makeArea(Area::Played, QString()));
     rightLayout->addWidget(makeArea(Area::Side, QString()));
     rightLayout->addStretch(1);
 
+    // The date stands over the buttons, so that the column is no wider than the histograms.
     auto* buttons = new QHBoxLayout;
     date_ = new QLabel(central);
     date_->setAccessibleDescription(QStringLiteral("Date"));
@@ -64,7 +72,7 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     help_->setAccessibleName(QStringLiteral("Quick Help"));
     help_->setFixedWidth(36);
     exit_ = new QPushButton(QStringLiteral("&Exit"), central);
-    buttons->addWidget(date_);
+    rightLayout->addWidget(date_);
     buttons->addStretch(1);
     buttons->addWidget(help_);
     buttons->addWidget(exit_);
@@ -85,7 +93,41 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     connect(&notice, &NoticeFrame::changed, this, &MainWindow::placeNotice);
 
     connect(exit_, &QPushButton::clicked, this, &MainWindow::exitClicked);
-    resize(1360, 740);
+    resize(kBaseSize);
+}
+
+QWidget* MainWindow::areaWidget(Area area) const {
+    return areas_[std::size_t(area)]->parentWidget();
+}
+
+void MainWindow::placeOnScreen(const QString& rememberedGeometry) {
+    if (placed_)
+        return;
+    placed_ = true;
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens.append(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->availableGeometry());
+    const auto remembered = WindowPlacement::parse(rememberedGeometry);
+    const QRect chosen = WindowPlacement::choose(remembered, screens, kBaseSize);
+    if (remembered && chosen == *remembered)
+        setGeometry(chosen);
+    else
+        setFrameRect(chosen);
+}
+
+void MainWindow::setFrameRect(const QRect& frame) {
+    const QRect inside = geometry();
+    const QRect outside = frameGeometry();
+    const QMargins margins(inside.left() - outside.left(), inside.top() - outside.top(),
+                           outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    setGeometry(frame.marginsRemoved(margins));
+}
+
+QString MainWindow::geometryText() const {
+    return WindowPlacement::text(geometry());
 }
 
 QWidget* MainWindow::makeArea(Area area, const QString& accessibleName) {
@@ -108,10 +150,12 @@ void MainWindow::place(Area area, QWidget* widget, int stretch) {
 }
 
 void MainWindow::fitCriteriaWidth() {
-    const int wanted = criteriaScroll_->widget()->sizeHint().width() +
-                       criteriaScroll_->verticalScrollBar()->sizeHint().width() + 2;
-    criteriaScroll_->setMinimumWidth(std::min(wanted, 300));
-    criteriaScroll_->setMaximumWidth(wanted);
+    // At its minimum every caption is still whole (buttons and labels do not shrink below
+    // their text); the boxes widen up to the preferred width when there is room.
+    QWidget* column = criteriaScroll_->widget();
+    const int bar = criteriaScroll_->verticalScrollBar()->sizeHint().width() + 2;
+    criteriaScroll_->setMinimumWidth(column->minimumSizeHint().width() + bar);
+    criteriaScroll_->setMaximumWidth(column->sizeHint().width() + bar);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -173,6 +217,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    const double scale = GrowingText::scaleFor(size(), kBaseSize);
+    if (std::abs(scale - textScale_) > 0.01) {
+        textScale_ = scale;
+        GrowingText::applyTo(centralWidget(), scale);
+    }
     placeNotice();
 }
 
@@ -181,7 +230,12 @@ void MainWindow::placeNotice() {
         return;
     notice_->adjustSize();
     const QSize s = notice_->sizeHint().expandedTo(notice_->minimumSize());
+    // Above the player, so that the times and the player's buttons stay in sight.
     const QRect area = centralWidget()->rect();
-    notice_->setGeometry(area.center().x() - s.width() / 2, area.bottom() - s.height() - 40,
-                         s.width(), s.height());
+    QWidget* player = areaWidget(Area::Player);
+    const int playerTop = player->mapTo(centralWidget(), QPoint(0, 0)).y();
+    const int width = std::min(s.width(), area.width());
+    const int top = std::max(area.top(), playerTop - 6 - s.height());
+    const int height = std::min(s.height(), std::max(0, playerTop - 6 - top));
+    notice_->setGeometry(area.center().x() - width / 2, top, width, height);
 }

@@ -20,8 +20,25 @@ class MainWindow : public QMainWindow {
 public:
     enum class Area { Criteria, Selector, Queue, Holder, Player, Played, Side, Count };
     enum class Menu { File, PlayerControl, AddDances, Utilities, Options, Favorites, Help, Count };
+    // The size the window is laid out for; larger windows grow the text of the lists.
+    static constexpr QSize kBaseSize{1360, 740};
 
     explicit MainWindow(NoticeFrame& notice, QWidget* parent = nullptr);
+
+    // The widget that holds an area's widgets.
+    QWidget* areaWidget(Area area) const;
+    // The scale the lists' text has now (1 at the base size).
+    double textScale() const { return textScale_; }
+    QScrollArea* criteriaScrollArea() const { return criteriaScroll_; }
+    NoticeFrameWidget* noticeWidget() const { return notice_; }
+    // Opens on the remembered place when it is still on a screen, else centred on the screen.
+    // Only the first call places the window: later showings keep where the user put it.
+    void placeOnScreen(const QString& rememberedGeometry);
+    // The place and size to remember for the next start: the inside of the window, which a
+    // next start gives back as it is, whatever frame the desktop draws around it.
+    QString geometryText() const;
+    // Places the window so that its frame, where the desktop has told its size, fills `frame`.
+    void setFrameRect(const QRect& frame);
 
     // Puts a widget at the end of an area.
     void place(Area area, QWidget* widget, int stretch = 0);
@@ -53,8 +70,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The criteria column asks for the width its controls need, which grows when the open
-    // database's captions arrive; on a narrow screen it scrolls sideways.
+    // The criteria column takes the width its controls need, which grows when the open
+    // database's captions arrive; on a short screen it scrolls up and down, never sideways.
     void fitCriteriaWidth();
     QWidget* makeArea(Area area, const QString& accessibleName);
     void buildMenus();
@@ -74,4 +91,6 @@ private:
     QPushButton* help_ = nullptr;
     QLabel* date_ = nullptr;
     bool closingQuietly_ = false;
+    double textScale_ = 1.0;
+    bool placed_ = false;
 };

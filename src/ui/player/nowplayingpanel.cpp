@@ -27,10 +27,8 @@ NowPlayingPanel::NowPlayingPanel(Sequencer& sequencer, QWidget* parent)
       infoLabel_(new QLabel(this)), info_(new QLabel(this)), lastPlayed_(new QLabel(this)),
       lastTaught_(new QLabel(this)) {
     setAccessibleName(NowPlayingModel::nowPlayingHeading);
-    QFont big = text_->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    text_->setFont(big);
+    baseFont_ = font();
+    setTextScale(1.0);
     text_->setAccessibleDescription(QStringLiteral("Now Playing"));
     text_->setAcceptDrops(true);
     text_->setAutoFillBackground(true);
@@ -72,6 +70,15 @@ void NowPlayingPanel::sync() {
 void NowPlayingPanel::setDropHighlight(bool on) {
     text_->setBackgroundRole(on ? QPalette::Highlight : QPalette::Window);
     text_->setForegroundRole(on ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+void NowPlayingPanel::setTextScale(double scale) {
+    setFont(scaled(baseFont_, scale));
+    // The dance's name stands out: bold, four points above the rest.
+    QFont big = baseFont_;
+    big.setPointSizeF(baseFont_.pointSizeF() + 4);
+    big.setBold(true);
+    text_->setFont(scaled(big, scale));
 }
 
 bool NowPlayingPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/common/growingtext.h"
+
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -8,7 +11,7 @@ class Sequencer;
 // The "Now Playing:" line: the heading, the entry playing or queued up, its country or
 // choreographer, and the dance's last played and last taught dates. A list row dropped on the
 // text plays at once; holding the mouse on it shows the dance's information.
-class NowPlayingPanel : public QWidget {
+class NowPlayingPanel : public QWidget, public GrowingText {
     Q_OBJECT
 public:
     explicit NowPlayingPanel(Sequencer& sequencer, QWidget* parent = nullptr);
@@ -16,6 +19,8 @@ public:
     QLabel* headingLabel() const { return heading_; }
     QLabel* textLabel() const { return text_; }
     QLabel* infoLabel() const { return infoLabel_; }
+
+    void setTextScale(double scale) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,4 +36,5 @@ private:
     QLabel* info_;
     QLabel* lastPlayed_;
     QLabel* lastTaught_;
+    QFont baseFont_;
 };

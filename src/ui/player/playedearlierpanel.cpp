@@ -28,6 +28,7 @@ PlayedEarlierPanel::PlayedEarlierPanel(PlayedEarlierModel& model, QWidget* paren
       edit_(new QCheckBox(PlayedEarlierModel::editCaption, this)),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
     setAccessibleName(PlayedEarlierModel::heading);
+    baseFont_ = font();
     auto* top = new QHBoxLayout;
     top->addWidget(heading_);
     top->addStretch();
@@ -61,6 +62,11 @@ PlayedEarlierPanel::PlayedEarlierPanel(PlayedEarlierModel& model, QWidget* paren
     connect(&model_, &PlayedEarlierModel::rowsChanged, this, &PlayedEarlierPanel::sync);
     connect(&model_, &PlayedEarlierModel::editingChanged, this, &PlayedEarlierPanel::sync);
     sync();
+}
+
+void PlayedEarlierPanel::setTextScale(double scale) {
+    // The rows, the heading and the tick take the panel's font; the rows' height follows it.
+    setFont(scaled(baseFont_, scale));
 }
 
 void PlayedEarlierPanel::setBackColour(quint32 colour) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/common/growingtext.h"
+
+#include <QFont>
 #include <QWidget>
 #include <array>
 
@@ -13,7 +16,7 @@ class QScrollBar;
 // show; with "Edit" ticked each row edits its entry, and Enter, Backspace and the arrow keys
 // insert, remove and move as the model says. The panel is named by its heading and each row by
 // its text.
-class PlayedEarlierPanel : public QWidget {
+class PlayedEarlierPanel : public QWidget, public GrowingText {
     Q_OBJECT
 public:
     static constexpr int kRows = 10;
@@ -21,6 +24,7 @@ public:
     explicit PlayedEarlierPanel(PlayedEarlierModel& model, QWidget* parent = nullptr);
 
     void setBackColour(quint32 colour);
+    void setTextScale(double scale) override;
 
     QLabel* headingLabel() const { return heading_; }
     QCheckBox* editBox() const { return edit_; }
@@ -37,6 +41,7 @@ private:
     bool keyPressed(int row, QKeyEvent* event);
 
     PlayedEarlierModel& model_;
+    QFont baseFont_;
     QLabel* heading_;
     QCheckBox* edit_;
     std::array<QLineEdit*, kRows> rows_{};

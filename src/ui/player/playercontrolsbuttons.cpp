@@ -52,6 +52,7 @@ PlayerControlsButtons::PlayerControlsButtons(Sequencer& sequencer, QWidget* pare
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(3);
     grid->addWidget(play_, 0, 0);
     grid->addWidget(clockFace_, 0, 1);
     grid->addWidget(pause_, 0, 2);

@@ -15,6 +15,8 @@ PlayerControlsPanel::PlayerControlsPanel(Sequencer& sequencer, QWidget* parent)
     setAccessibleName(QStringLiteral("Player controls"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    // Tight rows keep the player and the Selector's 23 rows on a 768-pixel screen.
+    layout->setSpacing(3);
     layout->addWidget(buttons_);
     layout->addWidget(bar_);
     layout->addWidget(times_);

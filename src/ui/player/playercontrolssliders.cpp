@@ -31,6 +31,7 @@ PlayerControlsSliders::PlayerControlsSliders(Sequencer& sequencer, QWidget* pare
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(3);
     grid->addWidget(tempo_, 0, 0, 1, 3);
     grid->addWidget(speed_, 0, 3);
     grid->addWidget(percent, 0, 4);

@@ -36,6 +36,7 @@ PlayerControlsTimes::PlayerControlsTimes(Sequencer& sequencer, QWidget* parent)
     pause_->setMaximumWidth(60);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(3);
     grid->addWidget(elapsed_, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("/"), this), 0, 1);
     grid->addWidget(total_, 0, 2);

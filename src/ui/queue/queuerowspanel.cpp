@@ -40,6 +40,7 @@ QueueRowsPanel::QueueRowsPanel(const QString& heading, DragSource kind, QWidget*
     setAccessibleName(heading);
     setAcceptDrops(true);
     setAutoFillBackground(true);
+    baseFont_ = font();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -97,6 +98,14 @@ void QueueRowsPanel::setHeadingLook(const QString& caption, quint32 text, quint3
     heading_->setPalette(p);
 }
 
+void QueueRowsPanel::setTextScale(double scale) {
+    scale_ = scale;
+    heading_->setFont(scaled(baseFont_, scale));
+    for (QLabel* row : rows_)
+        row->setFixedHeight(scaled(kRowHeightPx, scale));
+    refresh();
+}
+
 void QueueRowsPanel::refresh() {
     for (int r = 0; r < kRows; ++r)
         drawRow(r);
@@ -107,7 +116,7 @@ void QueueRowsPanel::drawRow(int row) {
     QLabel* label = rowLabel(row);
     label->setText(l.text);
     QFont f = font();
-    f.setPointSize(l.marker ? kMarkerFontPt : kRowFontPt);
+    f.setPointSizeF((l.marker ? kMarkerFontPt : kRowFontPt) * scale_);
     f.setBold(l.marked);
     f.setStrikeOut(l.struck);
     label->setFont(f);

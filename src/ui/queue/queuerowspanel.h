@@ -1,6 +1,7 @@
 #pragma once
 
 #include "queue/queueentrydrag.h"
+#include "ui/common/growingtext.h"
 
 #include <QWidget>
 #include <array>
@@ -27,7 +28,7 @@ struct QueueRowLook {
 // move drags a row, a right click marks it, a drop lands on the row under the pointer with an
 // insertion line showing where. The panel is named by its heading for assistive technology and
 // each row is a label named by its text.
-class QueueRowsPanel : public QWidget {
+class QueueRowsPanel : public QWidget, public GrowingText {
     Q_OBJECT
 public:
     static constexpr int kRows = 29;
@@ -35,6 +36,7 @@ public:
     QueueRowsPanel(const QString& heading, DragSource kind, QWidget* parent = nullptr);
 
     void setBackColour(quint32 colour);
+    void setTextScale(double scale) override;
     void setHeadingLook(const QString& caption, quint32 text, quint32 back);
     // Reports and clears "Shift was pressed since the last mark".
     void setShiftMemory(std::function<bool()> takeShift) { takeShift_ = std::move(takeShift); }
@@ -90,6 +92,8 @@ private:
     QVBoxLayout* rowsLayout_;
     QFrame* line_;
     quint32 back_ = 0xF0F0F0;
+    QFont baseFont_;
+    double scale_ = 1.0;
     std::function<bool()> takeShift_;
     DragRunner dragRunner_;
     int pressedRow_ = -1;

@@ -55,7 +55,8 @@ SelectorHistograms::SelectorHistograms(ProgramProfile& profile, QWidget* parent)
             bars_[std::size_t(g)][std::size_t(b)] = bar;
         }
     }
-    setMinimumSize(width + 2 * kLeftPx + 100, px(kProfileBaselinesTwips[3]) + 24);
+    // Tall enough for the last row of axis names under the lowest baseline.
+    setMinimumSize(width + 2 * kLeftPx + 100, px(kProfileBaselinesTwips[3]) + 18);
     connect(queue_, &QCheckBox::clicked, &profile_, &ProgramProfile::setQueueChecked);
     connect(played_, &QCheckBox::clicked, &profile_, &ProgramProfile::setPlayedChecked);
     connect(&profile_, &ProgramProfile::barsChanged, this, &SelectorHistograms::refresh);

@@ -62,6 +62,7 @@ SelectorPanel::SelectorPanel(SelectorModel& selector, SelectorPanelModel& panel,
     setAccessibleName(QStringLiteral("Selector"));
     setAcceptDrops(true);
     setAutoFillBackground(true);
+    baseFont_ = font();
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -125,6 +126,16 @@ void SelectorPanel::setBackColour(quint32 colour) {
     setPalette(p);
     for (int r = 0; r < kSelectorRowCount; ++r)
         paintBox(r, false);
+}
+
+void SelectorPanel::setTextScale(double scale) {
+    setFont(scaled(baseFont_, scale));
+    for (int r = 0; r < kSelectorRowCount; ++r) {
+        boxes_[std::size_t(r)]->setFixedSize(scaled(kBoxWidthPx, scale),
+                                             scaled(kRowHeightPx - 4, scale));
+        names_[std::size_t(r)]->setFixedHeight(scaled(kRowHeightPx, scale));
+    }
+    refreshRows();
 }
 
 void SelectorPanel::refreshList() {

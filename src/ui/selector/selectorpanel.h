@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/common/growingtext.h"
+
+#include <QFont>
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -16,7 +19,7 @@ class SelectorPanelModel;
 // beside them. It draws what SelectorModel says the rows hold and hands every press, click,
 // hover, wheel notch and drop to SelectorPanelModel. Named "Selector" for assistive
 // technology; each row's name is a label named by its text.
-class SelectorPanel : public QWidget {
+class SelectorPanel : public QWidget, public GrowingText {
     Q_OBJECT
 public:
     SelectorPanel(SelectorModel& selector, SelectorPanelModel& panel, QWidget* parent = nullptr);
@@ -30,6 +33,7 @@ public:
 
     // The list background (the settings' queue background colour).
     void setBackColour(quint32 colour);
+    void setTextScale(double scale) override;
     // Where the information pop-up of a row goes, in global coordinates; by default beside the
     // row. The main window places it by the Program queue.
     void setInfoPopupPlacement(std::function<QPoint(int row)> placement) {
@@ -66,6 +70,7 @@ private:
     QScrollBar* scrollBar_;
     DanceInfoPopup* popup_;
     quint32 back_ = 0xF0F0F0;
+    QFont baseFont_;
     int pressedRow_ = -1;
     QPoint pressPos_;
     bool dragging_ = false;
