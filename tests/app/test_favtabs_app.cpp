@@ -116,6 +116,12 @@ TEST_F(FavTabsApplication, TheMenusCarryTheEntriesWithTheirKeys) {
         ASSERT_NE(a, nullptr) << c.caption;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.caption;
     }
+    // Entries built at different times stand where the menus place them.
+    QStringList player;
+    for (QAction* a : app.mainWindow().menu(M::PlayerControl)->actions())
+        player << a->text();
+    EXPECT_EQ(player, (QStringList{"Play", "Play after delay", "Pause", "Stop", "Previous Dance",
+                                   "Next Dance", "Next Tab", "First Tab", "Tempo", "Volume"}));
     FavoritesWiring& favorites = app.favorites();
     Q_EMIT app.mainWindow().menu(M::Favorites)->aboutToShow();
     EXPECT_EQ(favorites.menuEntry(0)->text(), QStringLiteral("Mia"));
