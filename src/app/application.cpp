@@ -4,7 +4,9 @@
 #include "app/appsetuphost.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
+#include "app/favoriteswiring.h"
 #include "app/playbackwiring.h"
+#include "app/tabstopwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
 #include "audio/engineplayer.h"
@@ -126,6 +128,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     wirePlaybackHooks();
     buildSetup();
     wireMenus();
+    buildFavorites();
 }
 
 void Application::buildSetup() {
@@ -311,6 +314,8 @@ void Application::quit() {
     accents_->hide();
     if (editor_)
         editor_->hideWindow();
+    if (tabs_)
+        tabs_->hideWindow();
     display_->hideWindow();
     main_->closeQuietly();
     Q_EMIT quitRequested();

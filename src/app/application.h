@@ -10,6 +10,8 @@
 class AppSelectorActions;
 class DisplayWiring;
 class EditorWiring;
+class FavoritesWiring;
+class TabStopWiring;
 class PlaybackWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
@@ -100,6 +102,9 @@ public:
     Sequencer* sequencer();
     DanceHallDisplay& display();
     DanceEditorModel* danceEditor();
+    FavoritesWiring& favorites() { return *favorites_; }
+    // Built with the player, like the sequencer.
+    TabStopWiring* tabStops() { return tabs_.get(); }
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     bool finished() const { return finished_; }
 
@@ -163,6 +168,8 @@ private:
     void buildQueue();
     void buildSelector();
     void buildSetup();
+    void buildFavorites();
+    void buildTabStops();
     void showAbout();
     void showAboutAudio();
 
@@ -222,6 +229,9 @@ private:
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;
+    std::unique_ptr<TabStopWiring> tabs_;
+    // The Programmer's favourites and recently taught dances.
+    std::unique_ptr<FavoritesWiring> favorites_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

@@ -62,6 +62,7 @@ void Application::buildPlayback() {
         EditorWiring::Parts{*database_, *settings_, *settingsFile_, *session_, *selector_, *queue_,
                             *holder_, *player_, playback_->sequencer(), display_->display(), *main_,
                             *accents_, *prompter_, *notice_, *clock_, options_.programFolder});
+    buildTabStops();
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

@@ -39,6 +39,15 @@ void AppSelectorActions::resetQueueHeadings() {
     headings_.reset();
 }
 
+bool AppSelectorActions::favouritesViewShown() {
+    return favouritesShown_ && favouritesShown_();
+}
+
+void AppSelectorActions::leaveFavouritesView() {
+    if (favouritesLeave_)
+        favouritesLeave_();
+}
+
 void AppSelectorActions::refreshDanceHallDisplay() {
     if (hooks_.refreshDisplay)
         hooks_.refreshDisplay();

@@ -13,8 +13,8 @@ class QueueHeadings;
 
 // The Selector's hand-offs, answered by the parts of the program that exist: the Program queue,
 // the Holder and the notices. Features not built into this program (the playlist editor, the
-// tabular view, favourites, the hierarchy editor) answer as closed; the display, the player and
-// the dance editor are reached through hooks the composition root sets.
+// tabular view, the hierarchy editor) answer as closed; the favourites view, the display, the
+// player and the dance editor are reached through hooks the composition root sets.
 class AppSelectorActions : public IdleSelectorActions {
 public:
     struct Hooks {
@@ -30,6 +30,11 @@ public:
     AppSelectorActions(ProgramQueue& queue, Holder& holder, ProgramQueueCommands& commands,
                        QueueHeadings& headings, NoticeFrame& notice, PopupNotice& popup);
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // The favourites view: shown again in place of a refresh while it is on, left by clearing.
+    void setFavouritesHooks(std::function<bool()> shownForRefresh, std::function<void()> leave) {
+        favouritesShown_ = std::move(shownForRefresh);
+        favouritesLeave_ = std::move(leave);
+    }
 
     bool dropOnLastVisibleQueueSlot(const QString& displayName) override;
     bool appendShowMessageToQueue(const QString& entry) override;
@@ -37,6 +42,9 @@ public:
     void removeQueueEntry(int position, const QString& shownText) override;
     void removeHolderEntry(int position, const QString& shownText) override;
     void resetQueueHeadings() override;
+
+    bool favouritesViewShown() override;
+    void leaveFavouritesView() override;
 
     void refreshDanceHallDisplay() override;
     void restartDisplayIdleTimer() override;
@@ -58,4 +66,6 @@ private:
     NoticeFrame& notice_;
     PopupNotice& popup_;
     Hooks hooks_;
+    std::function<bool()> favouritesShown_;
+    std::function<void()> favouritesLeave_;
 };

@@ -120,8 +120,9 @@ void PlaybackWiring::playedMarksChanged() {
     Q_EMIT p_.selector.rowsChanged();
 }
 
-void PlaybackWiring::followTabStops(int) {
-    // This program has no tab stops for a dance to follow.
+void PlaybackWiring::followTabStops(int databaseIndex) {
+    if (tabStopFollower_)
+        tabStopFollower_(databaseIndex);
 }
 
 void PlaybackWiring::showDanceInfo(const QString& displayName) {

@@ -64,6 +64,11 @@ public:
     ~PlaybackWiring() override;
 
     Sequencer& sequencer() { return *sequencer_; }
+    PlayerControlsPanel& controlsPanel() { return *controlsPanel_; }
+    // Who brings up the tab stops of a dance the sequencer started.
+    void setTabStopFollower(std::function<void(int)> follower) {
+        tabStopFollower_ = std::move(follower);
+    }
 
     // A dance of a crashed run, as its journal kept it: put at the head of the queue and started
     // with Next (silent while the run is restored). False for anything that is no dance of the
@@ -97,6 +102,7 @@ public:
 
 private:
     Parts p_;
+    std::function<void(int)> tabStopFollower_;
     QString snippetPreviousFile_;
     bool snippetPlaying_ = false;
     // The sequencer outlives the panels and the menu that show it (they end in reverse order).

@@ -78,6 +78,19 @@ bool Holder::insertAtRow(int r, QueueEntry entry) {
     return true;
 }
 
+bool Holder::appendEntry(QueueEntry entry) {
+    if (isFull() || entry.isBlank())
+        return false;
+    entries_.append(std::move(entry));
+    ShowHolder();
+    return true;
+}
+
+void Holder::showFromTop() {
+    offset_ = 0;
+    ShowHolder();
+}
+
 void Holder::moveRow(int from, int to) {
     const Row source = row(from);
     if (source.marker || source.isEmpty())

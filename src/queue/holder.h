@@ -46,6 +46,10 @@ public:
 
     // Inserts an entry arriving from another list at a row; false when the Holder is full.
     bool insertAtRow(int row, QueueEntry entry);
+    // Appends an entry as it is, mark included; false when the Holder is full.
+    bool appendEntry(QueueEntry entry);
+    // Scrolls back to the first entry.
+    void showFromTop();
     // Moves the entry of one row to another row.
     void moveRow(int from, int to);
     void RemoveHolderEntry(int row);

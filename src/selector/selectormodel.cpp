@@ -101,6 +101,21 @@ void SelectorModel::SearchSelector(const QString& find, SearchMode mode, const Q
         Q_EMIT searchFocusRequested(false);
 }
 
+void SelectorModel::showChosenList(const std::vector<int>& databaseIndexes) {
+    std::vector<DanceRecord>& records = database_.records();
+    for (DanceRecord& dance : records)
+        dance.inSelection = false;
+    entries_.clear();
+    for (const int i : databaseIndexes) {
+        if (i < 0 || i >= int(records.size()))
+            continue;
+        records[std::size_t(i)].inSelection = true;
+        entries_.push_back(i);
+    }
+    ShowSelectorFromTop();
+    Q_EMIT listChanged();
+}
+
 // Records can leave the database before the next refresh rebuilds the list (the dance editor
 // removes one, a reload shrinks the database); their entries then read as empty records.
 const DanceRecord& SelectorModel::entryRecord(int entry) const {

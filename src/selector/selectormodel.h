@@ -36,6 +36,9 @@ public:
     // ---- The list -------------------------------------------------------------------------
     void RefreshSelector();
     void SearchSelector(const QString& find, SearchMode mode, const QString& head = QString());
+    // A list chosen elsewhere (a Programmer's favourites), in its own order: only these dances
+    // are in the selection, so a search narrows them.
+    void showChosenList(const std::vector<int>& databaseIndexes);
     int foundCount() const { return int(entries_.size()); }
     int databaseIndexOf(int entry) const { return entries_[std::size_t(entry)]; }
     const DanceRecord& entryRecord(int entry) const;

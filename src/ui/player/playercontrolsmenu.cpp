@@ -4,6 +4,7 @@
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QShortcut>
 
 PlayerControlsMenu::PlayerControlsMenu(MainWindow& window, Sequencer& sequencer)
@@ -31,11 +32,24 @@ PlayerControlsMenu::PlayerControlsMenu(MainWindow& window, Sequencer& sequencer)
                   [s, w] { s->Stop(w->isActiveWindow()); });
     prev_ = entry(QStringLiteral("Previous Dance"), QStringLiteral("F3"), [s] { s->Prev(); });
     next_ = entry(QStringLiteral("Next Dance"), QStringLiteral("F4"), [s] { s->Next(); });
-    entry(QStringLiteral("Reset Tempo"), QStringLiteral("F5"), [tv] { tv->ResetTempo(); });
-    entry(QStringLiteral("Slow Down"), QStringLiteral("F6"), [tv] { tv->SlowDown(); });
-    entry(QStringLiteral("Speed Up"), QStringLiteral("F7"), [tv] { tv->SpeedUp(); });
-    entry(QStringLiteral("Lower Volume"), QStringLiteral("Shift+F6"), [tv] { tv->LowerVolume(); });
-    entry(QStringLiteral("Raise Volume"), QStringLiteral("Shift+F7"), [tv] { tv->RaiseVolume(); });
+    // Tempo and volume sit in submenus of their own; their keys work everywhere all the same.
+    QMenu* playerMenu = window.menu(M::PlayerControl);
+    QMenu* tempo = playerMenu->addMenu(QStringLiteral("Tempo"));
+    QMenu* volume = playerMenu->addMenu(QStringLiteral("Volume"));
+    auto subEntry = [&](QMenu* menu, const QString& caption, const QString& keys, auto slot) {
+        QAction* a = menu->addAction(caption);
+        a->setShortcut(QKeySequence(keys));
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        connect(a, &QAction::triggered, this, slot);
+    };
+    subEntry(tempo, QStringLiteral("Reset Tempo"), QStringLiteral("F5"),
+             [tv] { tv->ResetTempo(); });
+    subEntry(tempo, QStringLiteral("Slow Down"), QStringLiteral("F6"), [tv] { tv->SlowDown(); });
+    subEntry(tempo, QStringLiteral("Speed Up"), QStringLiteral("F7"), [tv] { tv->SpeedUp(); });
+    subEntry(volume, QStringLiteral("Lower Volume"), QStringLiteral("Shift+F6"),
+             [tv] { tv->LowerVolume(); });
+    subEntry(volume, QStringLiteral("Raise Volume"), QStringLiteral("Shift+F7"),
+             [tv] { tv->RaiseVolume(); });
 
     left_ = new QShortcut(QKeySequence(Qt::Key_Left), &window);
     right_ = new QShortcut(QKeySequence(Qt::Key_Right), &window);
