@@ -4,6 +4,7 @@
 #include "app/appsetuphost.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
+#include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
@@ -309,6 +310,8 @@ void Application::quit() {
     accents_->hide();
     if (editor_)
         editor_->hideWindow();
+    if (maintenance_)
+        maintenance_->hideWindows();
     display_->hideWindow();
     main_->closeQuietly();
     Q_EMIT quitRequested();

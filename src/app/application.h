@@ -10,6 +10,7 @@
 class AppSelectorActions;
 class DisplayWiring;
 class EditorWiring;
+class MaintenanceWiring;
 class PlaybackWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
@@ -222,6 +223,7 @@ private:
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;
+    std::unique_ptr<MaintenanceWiring> maintenance_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

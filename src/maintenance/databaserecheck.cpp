@@ -49,7 +49,8 @@ QString DatabaseRecheck::question() {
         "recalculated.  If a music file was moved outside of the Player, or a directory renamed, "
         "the Player will not be able to find it.  Files with issues will be listed in "
         "db_probs.txt.  \n\nThose files will now display in Selector panel with a "
-        "'_FileMoved??' tag.  \nAll dances will also be sorted into correct alphabetic "
+        "'_FileMoved?"
+        "?' tag.  \nAll dances will also be sorted into correct alphabetic "
         "order\n\n(If your database is large, this check might take a few minutes; be "
         "patient)\n\nGo ahead?\n\n");
 }
@@ -210,7 +211,8 @@ QString DatabaseRecheck::summaryMessage() const {
         return head + kMovedSentence + where + QStringLiteral(" for the file names");
     return head + kMovedSentence + where +
            QStringLiteral(" for the file names.\n\nSome dances were probably MOVED without the "
-                          "Player being told.\nNOTE: These dances have '_FileMoved??' added to "
+                          "Player being told.\nNOTE: These dances have '_FileMoved?"
+                          "?' added to "
                           "their name.\nYou need to reinstall those dances");
 }
 

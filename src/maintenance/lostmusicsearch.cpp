@@ -21,16 +21,17 @@ QString withSeparator(const QString& path) {
 } // namespace
 
 QString LostMusicSearch::question() {
-    return QStringLiteral("Are you sure you would like to run this utility?\nIt may adversly affect "
-                          "your database if you're missing multiple files with the same name in "
-                          "different directories.  This utility can not distinguish between "
-                          "them.\nThis utility may take a long time to run if you have lots of "
-                          "lost files");
+    return QStringLiteral(
+        "Are you sure you would like to run this utility?\nIt may adversly affect "
+        "your database if you're missing multiple files with the same name in "
+        "different directories.  This utility can not distinguish between "
+        "them.\nThis utility may take a long time to run if you have lots of "
+        "lost files");
 }
 
 LostMusicSearch::LostMusicSearch(DanceDatabase& database, Prompter& prompter, NoticeBoard& notice,
-                                 const Clock& clock, LostMusicHost& host)
-    : db_(database), prompter_(prompter), notice_(notice), clock_(clock), host_(host) {}
+                                 const Clock& clock)
+    : db_(database), prompter_(prompter), notice_(notice), clock_(clock) {}
 
 int LostMusicSearch::total() const {
     return db_.count();
@@ -83,18 +84,17 @@ void LostMusicSearch::examine(int index) {
     if (!dirCount.isEmpty()) {
         r.folder = dirCount;
         ++found_;
-        host_.danceFound(r.displayName, dirCount);
         return;
     }
     ++lost_;
     if (reportFailed_)
         return;
     const ProblemReport report(db_.programFolder(), clock_);
-    if (!report.append({ProblemReport::quotedLine({r.fileName}),
-                        ProblemReport::quotedLine({QStringLiteral("wasn't found here: ") + r.folder +
-                                                   QStringLiteral(" or anywhere else under: ") +
-                                                   start_}),
-                        QString()})) {
+    if (!report.append(
+            {ProblemReport::quotedLine({r.fileName}),
+             ProblemReport::quotedLine({QStringLiteral("wasn't found here: ") + r.folder +
+                                        QStringLiteral(" or anywhere else under: ") + start_}),
+             QString()})) {
         reportFailed_ = true;
         prompter_.inform(QString::fromLatin1(ProblemReport::kCannotWrite));
     }
@@ -132,7 +132,8 @@ LostMusicSearch::Listing LostMusicSearch::cachedList(const QString& folder) {
 }
 
 qint64 LostMusicSearch::walk(const QString& path, const QString& upperName, int& fileCount,
-                             QString& dirCount, const std::function<Listing(const QString&)>& lister) {
+                             QString& dirCount,
+                             const std::function<Listing(const QString&)>& lister) {
     const Listing here = lister(path);
     for (const QString& name : here.files) {
         if (name.toUpper() == upperName) {

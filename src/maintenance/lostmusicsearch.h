@@ -10,14 +10,6 @@ class DanceDatabase;
 class NoticeBoard;
 class Prompter;
 
-// What the search tells the main window as it goes.
-class LostMusicHost {
-public:
-    virtual ~LostMusicHost() = default;
-    // The dance's file was found in `folder`: the Selector rows showing it take it as tooltip.
-    virtual void danceFound(const QString& displayName, const QString& folder) = 0;
-};
-
 // "Search for Lost Music": every dance whose file is not in its folder is looked for, by name,
 // in a folder tree the Programmer chooses; a find points the record at the folder where it
 // was found (with a trailing separator), and what stays lost is listed in db_probs.txt. The
@@ -35,7 +27,7 @@ public:
     static inline const QString doneWithoutReportText = QStringLiteral("Done.");
 
     LostMusicSearch(DanceDatabase& database, Prompter& prompter, NoticeBoard& notice,
-                    const Clock& clock, LostMusicHost& host);
+                    const Clock& clock);
 
     // Asks, clears the report and prepares the run over the tree under startFolder.
     bool start(const QString& startFolder);
@@ -76,7 +68,6 @@ private:
     Prompter& prompter_;
     NoticeBoard& notice_;
     const Clock& clock_;
-    LostMusicHost& host_;
     QString start_;
     QHash<QString, Listing> listings_;
     bool running_ = false;

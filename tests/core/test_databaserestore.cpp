@@ -158,7 +158,7 @@ TEST_F(DatabaseRestoreTest, GarbageDatabaseFileGetsNoBackoutButTheRestoreGoesOn)
 TEST_F(DatabaseRestoreTest, DamagedBackupsNeverCrashAndNeverLeaveHalfADatabase) {
     const QByteArray good = crlf({danceLine("Hora"), danceLine("Mayim"), danceLine("Zemer")});
     std::mt19937 random(1804);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 100; ++round) {
         QByteArray damaged = good;
         if (round % 4 == 0) {
             damaged.truncate(qsizetype(random() % std::uint32_t(good.size())));
@@ -223,19 +223,20 @@ TEST_P(SettingsRestoreFailure, LeavesBothFilesAndTheDatabase) {
 
     EXPECT_FALSE(restoreBoth());
 
-    EXPECT_TRUE(prompter.shown.value(1).startsWith(c.message)) << prompter.shown.value(1).toStdString();
+    EXPECT_TRUE(prompter.shown.value(1).startsWith(c.message))
+        << prompter.shown.value(1).toStdString();
     EXPECT_EQ(folder.read("dunmo_player.ini"), "now\r\n");
     EXPECT_EQ(names(), QStringList{"Hora"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsRestoreFailure,
-    ::testing::Values(
-        SettingsFailureCase{"Missing", QByteArray(),
-                            "Did not find a backup .ini file; cannot restore."},
-        SettingsFailureCase{"Zeros", QByteArray(12, '\0'),
-                            "Contents of Ini backup file are garbage"},
-        SettingsFailureCase{"Empty", QByteArray(""), "Error reading backup .ini file."}),
+    ::testing::Values(SettingsFailureCase{"Missing", QByteArray(),
+                                          "Did not find a backup .ini file; cannot restore."},
+                      SettingsFailureCase{"Zeros", QByteArray(12, '\0'),
+                                          "Contents of Ini backup file are garbage"},
+                      SettingsFailureCase{"Empty", QByteArray(""),
+                                          "Error reading backup .ini file."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

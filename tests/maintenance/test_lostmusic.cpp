@@ -12,14 +12,6 @@
 
 namespace {
 
-class FakeLostMusicHost : public LostMusicHost {
-public:
-    void danceFound(const QString& name, const QString& folder) override {
-        finds << name + " @ " + folder;
-    }
-    QStringList finds;
-};
-
 class LostMusicTest : public ::testing::Test {
 protected:
     QString tree(const QString& relative = QString()) const {
@@ -53,9 +45,8 @@ protected:
     ScriptedPrompter prompter;
     RecordingNoticeBoard notice;
     VirtualClock clock;
-    FakeLostMusicHost host;
     DanceDatabase db{folder.path(), prompter, notice, clock};
-    LostMusicSearch search{db, prompter, notice, clock, host};
+    LostMusicSearch search{db, prompter, notice, clock};
 };
 
 TEST_F(LostMusicTest, LostFileIsFoundAndTheNextRunFindsItInPlace) {
@@ -68,15 +59,14 @@ TEST_F(LostMusicTest, LostFileIsFoundAndTheNextRunFindsItInPlace) {
 
     EXPECT_EQ(db[0].folder, tree("balkan/greek/"));
     EXPECT_EQ(db[1].folder, tree("old"));
-    EXPECT_EQ(host.finds, QStringList{"Hora @ " + tree("balkan/greek/")});
+    EXPECT_EQ(search.found(), 1);
     EXPECT_EQ(search.status(), LostMusicSearch::doneText);
     EXPECT_FALSE(folder.exists("db_probs.txt")) << "nothing lost, nothing reported";
     EXPECT_FALSE(notice.visible);
 
-    host.finds.clear();
     ASSERT_TRUE(run());
     EXPECT_EQ(db[0].folder, tree("balkan/greek/"));
-    EXPECT_TRUE(host.finds.isEmpty());
+    EXPECT_EQ(search.found(), 0) << "found in place this time";
 }
 
 TEST_F(LostMusicTest, WhatStaysLostIsReportedAfreshEachRun) {
