@@ -4,6 +4,7 @@
 #include "core/dancedatabase.h"
 #include "core/musicpaths.h"
 #include "core/noticeframe.h"
+#include "core/prompter.h"
 #include "core/sessioncontroller.h"
 #include "maintenance/addingreport.h"
 #include "maintenance/danceeditormodel.h"
@@ -180,7 +181,7 @@ QStringList MaintenanceWiring::visibleQueueEntries() const {
     QStringList rows = p_.queue.visibleTexts();
     // Teasers, stops, show messages and CD tracks name no dance: a restore leaves them be.
     for (QString& row : rows) {
-        if (isSpecialEntry(row) || row.startsWith(DanceStarter::cdTrackPrefix) ||
+        if (QueueTexts::isSpecialEntry(row) || row.startsWith(DanceStarter::cdTrackPrefix) ||
             row.trimmed().isEmpty())
             row.clear();
     }

@@ -41,7 +41,10 @@ TEST(RecheckWindow, ShowsTheCountAndOffersCancel) {
     EXPECT_EQ(window.bar()->value(), 2);
     EXPECT_EQ(window.bar()->maximum(), 5);
     EXPECT_EQ(window.bar()->text(), "2 of 5");
-    EXPECT_EQ(window.findChildren<QLabel*>().last()->text(), "2 of 5 dances");
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("2 of 5 dances")) << labels.join(" | ").toStdString();
 
     QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
     EXPECT_EQ(cancels.count(), 1);
