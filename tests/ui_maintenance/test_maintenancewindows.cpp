@@ -7,6 +7,7 @@
 #include "ui/maintenance/exportwindow.h"
 #include "ui/maintenance/finddanceswindow.h"
 #include "ui/maintenance/recheckwindow.h"
+#include "ui/maintenance/renamewindow.h"
 #include "ui/setup/setupfolderpicker.h"
 #include "virtualclock.h"
 
@@ -140,6 +141,40 @@ TEST_F(MaintenanceWindows, ExportWritesTheChosenFormAndStaysOpenOnFailure) {
     QTest::mouseClick(window.okButton(), Qt::LeftButton);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(prompter.saw("Cannot write ../outside.txt"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RenameWindow, ShowsTheDanceAndHandsOnTheChoice) {
+    TempFolder dir;
+    QDir().mkpath(dir.file("a"));
+    RenameWindow window;
+    QSignalSpy changes(&window, &RenameWindow::makeChangeRequested);
+    QSignalSpy quits(&window, &RenameWindow::quitRequested);
+
+    window.open("Hora.mp3", dir.file("a"));
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Rename or move a dance on your computer");
+    EXPECT_EQ(window.oldFileName(), "Hora.mp3");
+    EXPECT_EQ(window.newFileName(), "Hora.mp3");
+    EXPECT_EQ(window.newFolder(), dir.file("a"));
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(dir.file("a"))) << "the old path is shown";
+    EXPECT_TRUE(labels.contains(RenameWindow::note));
+
+    window.newNameBox()->clear();
+    QTest::keyClicks(window.newNameBox(), "Hora Lunga.mp3");
+    EXPECT_EQ(window.newFileName(), "Hora Lunga.mp3");
+    QTest::mouseClick(window.makeChangeButton(), Qt::LeftButton);
+    EXPECT_EQ(changes.count(), 1);
+    QTest::mouseClick(window.quitButton(), Qt::LeftButton);
+    EXPECT_EQ(quits.count(), 1);
+    window.close();
+    EXPECT_EQ(quits.count(), 2) << "the close box is Quit";
 }
 
 } // namespace
