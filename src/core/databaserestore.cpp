@@ -88,8 +88,8 @@ bool DatabaseRestore::RestoreDatabase() {
 bool DatabaseRestore::makeBackoutCopy() {
     const QString path = db_.databasePath();
     if (IsGarbageFile(path)) {
-        const QString which = db_.identity() == Database1 ? QStringLiteral("Int")
-                                                          : QStringLiteral("Isr");
+        const QString which =
+            db_.identity() == Database1 ? QStringLiteral("Int") : QStringLiteral("Isr");
         prompter_.inform(QStringLiteral("Contents of ") + which +
                          QStringLiteral(" database file are garbage!  Do you remember doing "
                                         "anything unusual in the Player?? Tell DunmoPlayer "
@@ -168,8 +168,9 @@ bool DatabaseRestore::readBackup() {
             if (!r.displayName.isEmpty() && !isBareTag(r.displayName)) {
                 if (droppedCount < ProblemReport::kMaxListedLines) {
                     dropped.append(QString());
-                    dropped.append(ProblemReport::quotedLine(
-                        {ProblemReport::shortened(r.displayName), QStringLiteral(" no file given")}));
+                    dropped.append(
+                        ProblemReport::quotedLine({ProblemReport::shortened(r.displayName),
+                                                   QStringLiteral(" no file given")}));
                 }
                 ++droppedCount;
             }

@@ -35,8 +35,9 @@ QString DanceExport::fileName(const QString& boxText, Format format) {
 }
 
 QByteArray DanceExport::text(const std::vector<const DanceRecord*>& dances) {
-    QString out = QStringLiteral("Files chosen by the Selector settings\r\n"
-                                 "DisplayName\tCountry\tChoreographer\tFilename (tab separated)\r\n");
+    QString out =
+        QStringLiteral("Files chosen by the Selector settings\r\n"
+                       "DisplayName\tCountry\tChoreographer\tFilename (tab separated)\r\n");
     for (const DanceRecord* d : dances) {
         out += d->displayName + u'\t' + d->country + u'\t' + d->choreographer + u'\t' +
                d->fileName + QStringLiteral("\r\n");

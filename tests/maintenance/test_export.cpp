@@ -25,9 +25,9 @@ TEST(DanceExport, FileNameGetsItsEndingUnlessItHasIt) {
         F format;
         QString name;
     } cases[] = {
-        {"list", F::Text, "list.txt"},         {"list.TXT", F::Text, "list.TXT"},
-        {"list.tXt", F::Text, "list.tXt"},     {"list.txt.bak", F::Text, "list.txt.bak.txt"},
-        {"list", F::Csv, "list.csv"},          {"list.CSV", F::Csv, "list.CSV"},
+        {"list", F::Text, "list.txt"},        {"list.TXT", F::Text, "list.TXT"},
+        {"list.tXt", F::Text, "list.tXt"},    {"list.txt.bak", F::Text, "list.txt.bak.txt"},
+        {"list", F::Csv, "list.csv"},         {"list.CSV", F::Csv, "list.CSV"},
         {"list.txt", F::Csv, "list.txt.csv"},
     };
     for (const auto& c : cases)
@@ -40,8 +40,9 @@ TEST(DanceExport, TextListHasTheHeadingAndOneTabbedLinePerDance) {
     EXPECT_EQ(DanceExport::text({&a, &b}),
               "Files chosen by the Selector settings\r\n"
               "DisplayName\tCountry\tChoreographer\tFilename (tab separated)\r\n" +
-                  Cp1252::encode(u"Čoček") + "\tSerbia\t\tcocek.mp3\r\n"
-                                             "Hora\tIsrael\tGurit Kadman\thora.mp3\r\n");
+                  Cp1252::encode(u"Čoček") +
+                  "\tSerbia\t\tcocek.mp3\r\n"
+                  "Hora\tIsrael\tGurit Kadman\thora.mp3\r\n");
     EXPECT_EQ(DanceExport::text({}), "Files chosen by the Selector settings\r\n"
                                      "DisplayName\tCountry\tChoreographer\tFilename (tab "
                                      "separated)\r\n");
@@ -59,8 +60,8 @@ TEST(DanceExport, CsvQuotesOnlyWhatNeedsIt) {
 }
 
 TEST(DanceExport, TabularLinesKeepTheirPrintColumns) {
-    const QStringList rest = {"X", "", "", "X", "", "", "", "", "Line", "Fast", "Easy", "Trad",
-                              "Jo", "1988", "Israel", "ok"};
+    const QStringList rest = {"X",    "",     "",     "X",    "",   "",     "",       "",
+                              "Line", "Fast", "Easy", "Trad", "Jo", "1988", "Israel", "ok"};
     const QString name24(24, u'n');
     const QString line = DanceExport::tabularLine(QStringList{name24} + rest);
     EXPECT_EQ(line.mid(24, 8), "X--X----") << "marks start at column 25";

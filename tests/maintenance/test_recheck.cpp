@@ -85,8 +85,8 @@ TEST_F(RecheckTest, FilesInPlaceAreMeasuredAgainAndTheDatabaseIsSorted) {
     EXPECT_EQ(names(), (QStringList{"Hora", "Zemer"}));
     EXPECT_EQ(db[0].durationSeconds, 185.5);
     EXPECT_EQ(db[1].durationSeconds, 201);
-    EXPECT_EQ(prompter.shown, (QStringList{DatabaseRecheck::question(),
-                                           DatabaseRecheck::allCorrectMessage}));
+    EXPECT_EQ(prompter.shown,
+              (QStringList{DatabaseRecheck::question(), DatabaseRecheck::allCorrectMessage}));
     EXPECT_TRUE(report().startsWith("There were 0 dance(s) with database problems. \r\n"));
     EXPECT_EQ(host.refreshes, 1);
     EXPECT_FALSE(host.updating);
