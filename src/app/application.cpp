@@ -5,6 +5,7 @@
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
 #include "app/favoriteswiring.h"
+#include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "app/tabstopwiring.h"
 #include "audio/audiolibrarycheck.h"
@@ -316,6 +317,8 @@ void Application::quit() {
         editor_->hideWindow();
     if (tabs_)
         tabs_->hideWindow();
+    if (maintenance_)
+        maintenance_->hideWindows();
     display_->hideWindow();
     main_->closeQuietly();
     Q_EMIT quitRequested();

@@ -12,6 +12,7 @@ class DisplayWiring;
 class EditorWiring;
 class FavoritesWiring;
 class TabStopWiring;
+class MaintenanceWiring;
 class PlaybackWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
@@ -232,6 +233,7 @@ private:
     std::unique_ptr<TabStopWiring> tabs_;
     // The Programmer's favourites and recently taught dances.
     std::unique_ptr<FavoritesWiring> favorites_;
+    std::unique_ptr<MaintenanceWiring> maintenance_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

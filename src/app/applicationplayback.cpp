@@ -7,6 +7,7 @@
 #include "app/appselectoractions.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
+#include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "audio/bassplayer.h"
 #include "core/sessioncontroller.h"
@@ -63,6 +64,10 @@ void Application::buildPlayback() {
                             *holder_, *player_, playback_->sequencer(), display_->display(), *main_,
                             *accents_, *prompter_, *notice_, *clock_, options_.programFolder});
     buildTabStops();
+    maintenance_ = std::make_unique<MaintenanceWiring>(MaintenanceWiring::Parts{
+        *database_, *settingsFile_, *session_, *selector_, *queue_, *player_,
+        playback_->sequencer(), *main_, *prompter_, *notice_, *clock_, options_.programFolder,
+        editor_->model(), editor_->window(), [this] { return closeEditorFirst(); }});
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

@@ -52,6 +52,7 @@ public:
     ~EditorWiring() override;
 
     DanceEditorModel& model() { return *editor_; }
+    DanceEditorWindow& window() { return *window_; }
     bool isOpen() const;
     // The editor works on the open database by index: it closes (saving what it changed) before
     // the database changes or the program ends. False when it stays open.

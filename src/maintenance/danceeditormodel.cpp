@@ -414,6 +414,22 @@ void DanceEditorModel::noticeOk() {
     context_->noticeOk();
 }
 
+DanceRecord* DanceEditorModel::editedDance() {
+    if (state_.mode != EditorMode::Update || !context_->editingADance())
+        return nullptr;
+    return &context_->edited();
+}
+
+void DanceEditorModel::musicFileMoved() {
+    DanceRecord* r = editedDance();
+    if (!r)
+        return;
+    state_.UndoSnapshot.fileName = r->fileName;
+    state_.UndoSnapshot.folder = r->folder;
+    folderChanged(r->folder);
+    refreshPressed();
+}
+
 void DanceEditorModel::showNotice(const QString& text) {
     context_->smallMsgBoxOn(text, true);
     context_->notify();

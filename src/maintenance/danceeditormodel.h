@@ -135,6 +135,11 @@ public:
     // A notice of the main window's commands that belongs in front of the user while the editor
     // is open (the backup's confirmation); it goes by itself after 6 seconds.
     void showNotice(const QString& text);
+    // The dance being edited: its record, or nothing in the adding modes.
+    DanceRecord* editedDance();
+    // The edited dance's music file was renamed or moved: the undo keeps the new place (the old
+    // one holds no file any more) and the file panel shows the new folder.
+    void musicFileMoved();
 
     // ---- File panel -----------------------------------------------------------------------
     // The folder list was pointed at a folder (by the Programmer or by the program).

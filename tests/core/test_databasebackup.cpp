@@ -6,6 +6,7 @@
 #include "tempfolder.h"
 #include "virtualclock.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,32 @@ TEST_P(DatabaseBackup, CopiesWhatCanBeCopiedAndSaysWhatHappened) {
         ASSERT_EQ(prompter.shown.size(), 1);
         EXPECT_TRUE(prompter.shown[0].endsWith(c.debugNumber)) << prompter.shown[0].toStdString();
     }
+}
+
+// A backup that cannot be written (here a folder stands where the backup goes) says so and
+// leaves every file as it was, the earlier backup of the settings included.
+TEST(DatabaseBackupFailure, LeavesEveryFileWholeAndSaysWhichOneFailed) {
+    TempFolder dir;
+    dir.write("dance_data_int.txt", kDatabase);
+    dir.write("dunmo_player.ini", kSettings);
+    dir.write("dunmo_player_bu.ini", "earlier\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("dance_data_int_bu.txt/x"));
+    ScriptedPrompter prompter;
+    RecordingNoticeBoard notice;
+    VirtualClock clock;
+    DanceDatabase database(dir.path(), prompter, notice, clock);
+    SettingsFile settingsFile(dir.path(), prompter, clock);
+
+    QStringList confirmations;
+    BackupDatabase(database, settingsFile, prompter, notice,
+                   [&](const QString& text) { confirmations << text; });
+
+    EXPECT_EQ(notice.shown, QStringList{"Cannot write dance_data_int_bu.txt. File locked, "
+                                        "read-only, or another program is accessing this file"});
+    EXPECT_TRUE(confirmations.isEmpty());
+    EXPECT_EQ(dir.read("dance_data_int.txt"), kDatabase);
+    EXPECT_EQ(dir.read("dunmo_player.ini"), kSettings);
+    EXPECT_EQ(dir.read("dunmo_player_bu.ini"), "earlier\r\n");
 }
 
 const QString kCreated = QStringLiteral("  Backup file created (dance_data_int_bu.txt)");
