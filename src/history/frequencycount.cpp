@@ -54,6 +54,19 @@ QStringList FrequencyCount::filesOf(const QString& folder, const std::vector<int
 
 FrequencyCount::Result FrequencyCount::run(const QString& folder, const QStringList& files,
                                            int from, int to, const Progress& progress) {
+    Result result = tally(folder, files, from, to, progress);
+    sort(result.tally);
+    return result;
+}
+
+void FrequencyCount::sort(std::vector<Tally>& tally) {
+    std::sort(tally.begin(), tally.end(), [](const Tally& a, const Tally& b) {
+        return a.count != b.count ? a.count > b.count : a.name < b.name;
+    });
+}
+
+FrequencyCount::Result FrequencyCount::tally(const QString& folder, const QStringList& files,
+                                             int from, int to, const Progress& progress) {
     Result result;
     QHash<QString, int> indexOf;
     const QDir dir(folder);
@@ -95,9 +108,6 @@ FrequencyCount::Result FrequencyCount::run(const QString& folder, const QStringL
     }
     if (progress)
         progress(total, total);
-    std::sort(result.tally.begin(), result.tally.end(), [](const Tally& a, const Tally& b) {
-        return a.count != b.count ? a.count > b.count : a.name < b.name;
-    });
     return result;
 }
 

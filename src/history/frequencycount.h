@@ -43,9 +43,14 @@ public:
     static QStringList filesOf(const QString& folder, const std::vector<int>& weekdays);
 
     // Counts the logs among `files` (names in `folder`) whose date lies within from..to. Each
-    // dance counts once per file, however many runs that day had.
+    // dance counts once per file, however many runs that day had. The tally comes out sorted.
     static Result run(const QString& folder, const QStringList& files, int from, int to,
                       const Progress& progress = {});
+    // The same without the sort, for a window that shows a notice while it sorts.
+    static Result tally(const QString& folder, const QStringList& files, int from, int to,
+                        const Progress& progress = {});
+    // Highest count first, equal counts by name.
+    static void sort(std::vector<Tally>& tally);
 
     // One line per name: count, four spaces, name.
     static QStringList resultLines(const std::vector<Tally>& tally);

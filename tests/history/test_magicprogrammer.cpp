@@ -1,6 +1,6 @@
 #include "history/frequencycount.h"
 #include "history/programlog.h"
-#include "magicfixture.h"
+#include "programmingfixture.h"
 
 #include <QSet>
 #include <random>
