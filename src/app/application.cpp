@@ -4,6 +4,7 @@
 #include "app/appsetuphost.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
+#include "app/historywiring.h"
 #include "app/playbackwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"

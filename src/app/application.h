@@ -10,6 +10,7 @@
 class AppSelectorActions;
 class DisplayWiring;
 class EditorWiring;
+class HistoryWiring;
 class PlaybackWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
@@ -100,6 +101,8 @@ public:
     Sequencer* sequencer();
     DanceHallDisplay& display();
     DanceEditorModel* danceEditor();
+    // Past Programs, the Frequency Count and the Magic Programmer; built with the player.
+    HistoryWiring* historyWiring() { return historyWiring_.get(); }
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     bool finished() const { return finished_; }
 
@@ -222,6 +225,7 @@ private:
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;
+    std::unique_ptr<HistoryWiring> historyWiring_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

@@ -7,6 +7,7 @@
 #include "app/appselectoractions.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
+#include "app/historywiring.h"
 #include "app/playbackwiring.h"
 #include "audio/bassplayer.h"
 #include "core/sessioncontroller.h"
@@ -62,6 +63,9 @@ void Application::buildPlayback() {
         EditorWiring::Parts{*database_, *settings_, *settingsFile_, *session_, *selector_, *queue_,
                             *holder_, *player_, playback_->sequencer(), display_->display(), *main_,
                             *accents_, *prompter_, *notice_, *clock_, options_.programFolder});
+    historyWiring_ = std::make_unique<HistoryWiring>(HistoryWiring::Parts{
+        *database_, *settings_, *queue_, *queueDances_, playback_->sequencer(), *main_, *popup_,
+        *prompter_, *notice_, *clock_, options_.programFolder, [this] { returnToSearchBox(); }});
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }
