@@ -170,8 +170,11 @@ void MagicProgrammerWindow::sync() {
     obscurityValue_->setAccessibleName(obscurityValue_->text());
     const QStringList captions = model_.typeCaptions();
     for (int t = 1; t <= MagicProgrammer::kTypes; ++t) {
-        typeLabels_[std::size_t(t - 1)]->setText(captions.value(t - 1));
-        types_[std::size_t(t - 1)]->setAccessibleName(captions.value(t - 1));
+        const QString caption = captions.value(t - 1);
+        typeLabels_[std::size_t(t - 1)]->setText(caption);
+        // A database without type captions still names its sliders.
+        types_[std::size_t(t - 1)]->setAccessibleName(
+            caption.trimmed().isEmpty() ? QStringLiteral("Type %1").arg(t) : caption);
         types_[std::size_t(t - 1)]->setValue(model_.typeSlider(t));
     }
     for (QWidget* w : {static_cast<QWidget*>(hour_), static_cast<QWidget*>(minute_),
