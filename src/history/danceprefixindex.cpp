@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-DancePrefixIndex::DancePrefixIndex(const DanceDatabase& database) : database_(database) {
-    rebuild();
-}
+DancePrefixIndex::DancePrefixIndex(const DanceDatabase& database) : database_(database) {}
 
 QString DancePrefixIndex::key(const QString& name) {
     QString out = name;
@@ -15,7 +13,8 @@ QString DancePrefixIndex::key(const QString& name) {
     return out;
 }
 
-void DancePrefixIndex::rebuild() {
+void DancePrefixIndex::build() {
+    built_ = true;
     keys_.clear();
     keys_.reserve(std::size_t(database_.count()));
     for (int i = 0; i < database_.count(); ++i)
@@ -33,14 +32,26 @@ int DancePrefixIndex::lookUp(const QString& upperPrefix) const {
     return best;
 }
 
+bool DancePrefixIndex::matches(int index, const QString& upperPrefix) const {
+    if (index >= database_.count())
+        return false;
+    const QString& name = database_[index].displayName;
+    if (name.size() < upperPrefix.size())
+        return false;
+    for (qsizetype k = 0; k < upperPrefix.size(); ++k) {
+        if (name[k].toUpper() != upperPrefix[k])
+            return false;
+    }
+    return true;
+}
+
 int DancePrefixIndex::find(const QString& upperPrefix) {
-    const auto valid = [&](int i) {
-        return i < 0 ||
-               (i < database_.count() && key(database_[i].displayName).startsWith(upperPrefix));
-    };
+    if (!built_)
+        build();
     int i = lookUp(upperPrefix);
-    if (!valid(i) || (i < 0 && int(keys_.size()) != database_.count())) {
-        rebuild();
+    const bool stale = i >= 0 ? !matches(i, upperPrefix) : int(keys_.size()) != database_.count();
+    if (stale) {
+        build();
         i = lookUp(upperPrefix);
     }
     return i;

@@ -15,7 +15,8 @@ class DanceDatabase;
 class DancePrefixIndex {
 public:
     explicit DancePrefixIndex(const DanceDatabase& database);
-    void rebuild();
+    // The next look-up reads the database afresh.
+    void rebuild() { built_ = false; }
     // The record index, or -1 when no dance begins with `upperPrefix`.
     int find(const QString& upperPrefix);
 
@@ -23,8 +24,11 @@ public:
     static QString key(const QString& name);
 
 private:
+    void build();
     int lookUp(const QString& upperPrefix) const;
+    bool matches(int index, const QString& upperPrefix) const;
 
     const DanceDatabase& database_;
     std::vector<std::pair<QString, int>> keys_;
+    bool built_ = false;
 };

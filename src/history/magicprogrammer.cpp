@@ -194,8 +194,11 @@ bool MagicProgrammer::prepareCandidates() {
 
     std::array<double, kTypes> totals{};
     double grand = 0;
+    found_.clear();
+    found_.reserve(candidates_.size());
     for (const Candidate& c : candidates_) {
         const int i = findDance(c.name);
+        found_.push_back(i);
         if (i < 0)
             continue;
         const DanceRecord& d = p_.database[i];
@@ -238,11 +241,14 @@ bool MagicProgrammer::prepareCandidates() {
     return true;
 }
 
+// Uses the dances Start has just looked up for the candidates. A question box stood between,
+// so an index past the end (the database shrank meanwhile) counts as not found.
 void MagicProgrammer::assignCodes() {
     int previous = 0;
-    for (Candidate& c : candidates_) {
-        const int i = findDance(c.name);
-        if (i >= 0) {
+    for (std::size_t k = 0; k < candidates_.size(); ++k) {
+        Candidate& c = candidates_[k];
+        const int i = found_[k];
+        if (i >= 0 && i < p_.database.count()) {
             const DanceRecord& d = p_.database[i];
             previous = d.danceType + 8 * d.energy + 64 * d.complexity;
         }

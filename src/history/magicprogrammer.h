@@ -149,6 +149,7 @@ private:
     QString startButton_;
     std::optional<quint32> indicator_;
     std::vector<Candidate> candidates_;
+    std::vector<int> found_; // the database index of each candidate, while Start runs
     QDateTime openedAt_;
     QDateTime sessionEnd_;
     int lastEnergy_ = 0;

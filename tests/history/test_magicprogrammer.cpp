@@ -350,3 +350,25 @@ TEST_F(ProgrammingFixture, MagicEveningsFromAYearOfLogs) {
 }
 
 } // namespace
+
+namespace {
+
+// The index answers as FindDance's prefix mode does, also after the database changed under it.
+TEST_F(MagicTest, ThePrefixIndexFollowsTheDatabase) {
+    addDance(QStringLiteral("Hora"), 1, 1, 1, 100);
+    addDance(QStringLiteral("Hora Medura"), 1, 1, 1, 100);
+    addDance(QStringLiteral("Zorba"), 1, 1, 1, 100);
+    DancePrefixIndex index(database);
+    for (const char* prefix : {"HORA", "HORA M", "ZOR", "KOLO", ""}) {
+        const QString p = QString::fromLatin1(prefix);
+        const int expected = database.FindDance(p, true);
+        EXPECT_EQ(index.find(p), expected == database.count() ? -1 : expected) << prefix;
+    }
+    database.records().erase(database.records().begin(), database.records().begin() + 2);
+    EXPECT_EQ(index.find(QStringLiteral("ZOR")), 0);
+    EXPECT_EQ(index.find(QStringLiteral("HORA")), -1);
+    addDance(QStringLiteral("Kolo"), 1, 1, 1, 100);
+    EXPECT_EQ(index.find(QStringLiteral("KOLO")), 0);
+}
+
+} // namespace
