@@ -6,6 +6,7 @@
 #include "app/editorwiring.h"
 #include "app/favoriteswiring.h"
 #include "app/maintenancewiring.h"
+#include "app/historywiring.h"
 #include "app/playbackwiring.h"
 #include "app/tabstopwiring.h"
 #include "audio/audiolibrarycheck.h"

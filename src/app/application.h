@@ -13,6 +13,7 @@ class EditorWiring;
 class FavoritesWiring;
 class TabStopWiring;
 class MaintenanceWiring;
+class HistoryWiring;
 class PlaybackWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
@@ -106,6 +107,8 @@ public:
     FavoritesWiring& favorites() { return *favorites_; }
     // Built with the player, like the sequencer.
     TabStopWiring* tabStops() { return tabs_.get(); }
+    // Past Programs, the Frequency Count and the Magic Programmer; built with the player.
+    HistoryWiring* historyWiring() { return historyWiring_.get(); }
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     bool finished() const { return finished_; }
 
@@ -234,6 +237,7 @@ private:
     // The Programmer's favourites and recently taught dances.
     std::unique_ptr<FavoritesWiring> favorites_;
     std::unique_ptr<MaintenanceWiring> maintenance_;
+    std::unique_ptr<HistoryWiring> historyWiring_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

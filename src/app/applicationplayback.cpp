@@ -8,6 +8,7 @@
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
 #include "app/maintenancewiring.h"
+#include "app/historywiring.h"
 #include "app/playbackwiring.h"
 #include "audio/bassplayer.h"
 #include "core/sessioncontroller.h"
@@ -68,6 +69,9 @@ void Application::buildPlayback() {
         *database_, *settingsFile_, *session_, *selector_, *queue_, *player_,
         playback_->sequencer(), *main_, *prompter_, *notice_, *clock_, options_.programFolder,
         editor_->model(), editor_->window(), [this] { return closeEditorFirst(); }});
+    historyWiring_ = std::make_unique<HistoryWiring>(HistoryWiring::Parts{
+        *database_, *settings_, *queue_, *queueDances_, playback_->sequencer(), *main_, *popup_,
+        *prompter_, *notice_, *clock_, options_.programFolder, [this] { returnToSearchBox(); }});
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }
