@@ -8,6 +8,7 @@
 #include <optional>
 
 class AppSelectorActions;
+class CdWiring;
 class DisplayWiring;
 class EditorWiring;
 class PlaybackWiring;
@@ -100,6 +101,7 @@ public:
     Sequencer* sequencer();
     DanceHallDisplay& display();
     DanceEditorModel* danceEditor();
+    CdWiring& cd() { return *cd_; }
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     bool finished() const { return finished_; }
 
@@ -219,6 +221,7 @@ private:
     std::unique_ptr<accentedKeyboard> accents_;
     std::unique_ptr<QueueWidgets> queueWidgets_;
     std::unique_ptr<DisplayWiring> display_;
+    std::unique_ptr<CdWiring> cd_;
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;
