@@ -360,6 +360,34 @@ TEST_F(Evening, ACdTrackIsListedAndJournaledLikeADance) {
     EXPECT_EQ(history.journal, QStringList({"<header>", "cd track 2"}));
 }
 
+// A CD track between dances: the player opens its number at tempo 0, the controls say so, and
+// the next dance comes back to its own tempo after the track.
+TEST_F(Evening, ACdTrackPlaysAtItsPlaceWithoutTempo) {
+    dance(A).speedFactor = 1.1;
+    dance(B).speedFactor = 0.95;
+    player.setDuration(QStringLiteral("2"), 20);
+    queueUp({A, "cd track 2", B});
+    sequencer->Play();
+    ASSERT_TRUE(playing(A));
+    player.finish();
+    ASSERT_TRUE(runUntil([&] { return player.get_file_name() == "2"; }, 30));
+
+    EXPECT_EQ(now().text(), "cd track 2");
+    EXPECT_EQ(now().infoLine(), "Compact Disk");
+    EXPECT_EQ(controls().lastPlayedText(), "cd playing");
+    EXPECT_EQ(controls().lastTaughtText(), "cd playing");
+    EXPECT_EQ(controls().tempoSlider(), 0);
+    EXPECT_EQ(controls().speedDisplay(), "0");
+    EXPECT_DOUBLE_EQ(player.tempoFactor(), 1.0);
+    EXPECT_EQ(player.is_playing(), bassplayer::Playing);
+    EXPECT_EQ(queue.row(0).text, B);
+
+    player.finish();
+    ASSERT_TRUE(runUntil([&] { return playing(B); }, 30));
+    EXPECT_DOUBLE_EQ(player.tempoFactor(), 0.95);
+    EXPECT_EQ(history.played, QStringList({A, "cd track 2", B}));
+}
+
 // Play and Stop from the display leave the focus where it is, also where the command passes
 // through Next or a countdown on its way.
 TEST_F(Evening, PlayAndStopFromTheDisplayNeverMoveTheFocus) {
