@@ -128,10 +128,15 @@ Application::Application(Options options) : options_(std::move(options)) {
     buildSetup();
     wireMenus();
     cd_ = std::make_unique<CdWiring>(CdWiring::Parts{
-        *main_, *queue_, *prompter_, *settings_, *popup_, [this]() -> const DunmoCdReader* {
+        *main_, *queue_, *prompter_, *settings_, *popup_,
+        [this]() -> const DunmoCdReader* {
             auto* engine = dynamic_cast<EnginePlayer*>(player_.get());
             return engine && engine->modules() ? engine->modules()->permissions().cdReader
                                                : nullptr;
+        },
+        [this](const QString& device) {
+            if (player_)
+                player_->disk_drive(device);
         }});
 }
 

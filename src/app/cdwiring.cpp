@@ -19,6 +19,10 @@ CdWiring::CdWiring(Parts parts)
     button_->setAccessibleName(tr("Play CD"));
     parts_.mainWindow.place(MainWindow::Area::Side, button_);
     connect(button_, &QPushButton::clicked, this, &CdWiring::openWindow);
+    connect(model_.get(), &PlayCdModel::driveChosen, this, [this](const QString& device) {
+        if (parts_.useDrive)
+            parts_.useDrive(device);
+    });
 }
 
 CdWiring::~CdWiring() = default;

@@ -30,6 +30,8 @@ public:
         PopupNotice& popup;
         // The player's CD reader; null until the player exists (or without the module).
         std::function<const DunmoCdReader*()> reader;
+        // Hands the player the drive the window shows, so a queued track plays from there.
+        std::function<void(const QString& device)> useDrive;
     };
 
     explicit CdWiring(Parts parts);

@@ -5,6 +5,8 @@
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 
+#include <QRegularExpression>
+
 const QString PlayCdModel::caption = QStringLiteral("Queue CD");
 const QString PlayCdModel::note = QStringLiteral("Click the CD track.");
 const QString PlayCdModel::noDiscMessage =
@@ -39,9 +41,13 @@ QStringList PlayCdModel::trackRows() const {
 
 bool PlayCdModel::open(const QString& settingsDrive, quint32 queueBackColour) {
     backColour_ = queueBackColour;
+    // Settings written on Windows name a drive letter, which names no drive here: the drives
+    // of this computer stand in for it.
+    static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:?\\\\?$"));
+    const QString named = settingsDrive.trimmed();
     QStringList drives;
-    if (!settingsDrive.trimmed().isEmpty())
-        drives << settingsDrive.trimmed();
+    if (!named.isEmpty() && !driveLetter.match(named).hasMatch())
+        drives << named;
     for (const QString& device : drive_.drives()) {
         if (!drives.contains(device))
             drives << device;
@@ -49,6 +55,7 @@ bool PlayCdModel::open(const QString& settingsDrive, quint32 queueBackColour) {
     drives_ = drives;
     current_ = drives_.value(0);
     Q_EMIT drivesChanged();
+    Q_EMIT driveChosen(current_);
     return load(current_);
 }
 
@@ -56,6 +63,7 @@ void PlayCdModel::chooseDrive(const QString& device) {
     if (device == current_)
         return;
     current_ = device;
+    Q_EMIT driveChosen(current_);
     load(device);
 }
 

@@ -43,6 +43,8 @@ public:
 
 Q_SIGNALS:
     void drivesChanged();
+    // The drive whose tracks are shown, which is where a queued track is played from.
+    void driveChosen(const QString& device);
     void tracksChanged();
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -65,6 +66,45 @@ TEST_F(CdDriveTest, ImageCutShortIsNoDisc) {
     ASSERT_TRUE(bin.resize(2352 * 10));
     EXPECT_EQ(drive.readDisc(cue).status, CdDisc::Status::NoDisc);
     EXPECT_FALSE(drive.trackReadable(cue, 2));
+}
+
+// Damaged sheets (bytes flipped, cut short) never crash the reader: each is a disc or none,
+// and every audio track it lists has a length.
+TEST_F(CdDriveTest, DamagedSheetsAreReadOrRefused) {
+    const QString cue =
+        AudioFixtures::writeCueBin(folder.path(), {AudioFixtures::sine(440.0, 0.2, 0.5f),
+                                                   AudioFixtures::sine(660.0, 0.2, 0.5f),
+                                                   AudioFixtures::sine(880.0, 0.2, 0.5f)});
+    const QByteArray sheet = folder.read("disc.cue");
+    // libcdio's sheet parser leaks a few bytes on some damaged sheets; the CD module stays loaded
+    // to the end, so that the leak check can name the library (tests/lsan.supp).
+    static const AudioModules* pinned = [] {
+        auto* kept = new AudioModules(QStringLiteral(DUNMO_AUDIO_MODULE_DIR));
+        kept->loadCore();
+        kept->loadPlugins();
+        return kept;
+    }();
+    ASSERT_NE(pinned->permissions().cdReader, nullptr);
+    std::mt19937 random(20261213);
+    int refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        QByteArray damaged = sheet;
+        if (round % 3 == 0) {
+            damaged.truncate(int(random() % sheet.size()));
+        } else {
+            for (int flips = 1 + int(random() % 4); flips > 0; --flips)
+                damaged[int(random() % damaged.size())] = char(random() % 256);
+        }
+        folder.write("disc.cue", damaged);
+        const CdDisc disc = drive.readDisc(cue);
+        if (disc.status != CdDisc::Status::Ready) {
+            ++refused;
+            continue;
+        }
+        for (const CdTrack& track : disc.tracks)
+            EXPECT_TRUE(!track.audio || track.sectors > 0) << "round " << round;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(CdDriveTest, DrivesAreTheCdDevicesOfTheDeviceFolder) {

@@ -34,6 +34,12 @@ TEST_F(PlayCd, OpensOnTheSettingsDriveAndListsItsTracks) {
     EXPECT_EQ(model.trackRows(),
               QStringList({"Track 1    3:05", "Track 2    1:02", "Track 3    4:00"}));
     EXPECT_TRUE(prompter.shown.isEmpty());
+
+    // A drive letter from Windows settings names no drive here.
+    drive.discs.insert("/dev/cdrom", FakeCdDrive::audioDisc({10}));
+    ASSERT_TRUE(model.open("D:", 0xF0F0F0));
+    EXPECT_EQ(model.drives(), QStringList({"/dev/cdrom", "/dev/sr0"}));
+    EXPECT_EQ(model.currentDrive(), "/dev/cdrom");
 }
 
 TEST_F(PlayCd, ClickingTheThirdTrackOfAnEmptyQueueFillsRowZero) {

@@ -1,6 +1,7 @@
 // Whole evenings played from the queue with the fake player and the virtual clock.
 #include "eveningfixture.h"
 
+#include "queue/dancestarter.h"
 #include "queue/holder.h"
 #include "queue/queuestatefiles.h"
 
@@ -386,6 +387,17 @@ TEST_F(Evening, ACdTrackPlaysAtItsPlaceWithoutTempo) {
     ASSERT_TRUE(runUntil([&] { return playing(B); }, 30));
     EXPECT_DOUBLE_EQ(player.tempoFactor(), 0.95);
     EXPECT_EQ(history.played, QStringList({A, "cd track 2", B}));
+}
+
+// A CD track that does not open (the disc was taken out) is said in the Notice frame; the
+// evening goes on with the next entry.
+TEST_F(Evening, ACdTrackWithoutADiscIsSaidAndTheEveningGoesOn) {
+    player.setDuration(QStringLiteral("5"), -1);
+    queueUp({"cd track 5", B});
+    sequencer->Play();
+    EXPECT_TRUE(notice.visible());
+    EXPECT_TRUE(notice.text().startsWith("cd track 5 could not be played: there is no disc"));
+    ASSERT_TRUE(runUntil([&] { return playing(B); }, 30));
 }
 
 // Play and Stop from the display leave the focus where it is, also where the command passes
