@@ -2,6 +2,7 @@
 
 #include "app/appselectoractions.h"
 #include "app/appsetuphost.h"
+#include "app/cdwiring.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
 #include "app/favoriteswiring.h"
@@ -131,6 +132,17 @@ Application::Application(Options options) : options_(std::move(options)) {
     buildSetup();
     wireMenus();
     buildFavorites();
+    cd_ = std::make_unique<CdWiring>(CdWiring::Parts{
+        *main_, *queue_, *prompter_, *settings_, *popup_,
+        [this]() -> const DunmoCdReader* {
+            auto* engine = dynamic_cast<EnginePlayer*>(player_.get());
+            return engine && engine->modules() ? engine->modules()->permissions().cdReader
+                                               : nullptr;
+        },
+        [this](const QString& device) {
+            if (player_)
+                player_->disk_drive(device);
+        }});
 }
 
 void Application::buildSetup() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 class AppSelectorActions;
+class CdWiring;
 class DisplayWiring;
 class EditorWiring;
 class FavoritesWiring;
@@ -109,6 +110,7 @@ public:
     TabStopWiring* tabStops() { return tabs_.get(); }
     // Past Programs, the Frequency Count and the Magic Programmer; built with the player.
     HistoryWiring* historyWiring() { return historyWiring_.get(); }
+    CdWiring& cd() { return *cd_; }
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     bool finished() const { return finished_; }
 
@@ -230,6 +232,7 @@ private:
     std::unique_ptr<accentedKeyboard> accents_;
     std::unique_ptr<QueueWidgets> queueWidgets_;
     std::unique_ptr<DisplayWiring> display_;
+    std::unique_ptr<CdWiring> cd_;
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;

@@ -97,8 +97,19 @@ DanceStarter::Outcome DanceStarter::StartDance(int index) {
     return Outcome::Started;
 }
 
+QString DanceStarter::cdTrackNotOpenedNotice(const QString& entry) {
+    return entry + QStringLiteral(" could not be played: there is no disc in the CD drive, the "
+                                  "disc has no such audio track, or it cannot be read.");
+}
+
 DanceStarter::Outcome DanceStarter::startCdTrack() {
     context_.player.dance_name(nowPlaying_.text().mid(cdTrackPrefix.size()));
+    // The track is counted as started and the evening goes on to the next entry, but the
+    // Programmer hears silence and must know why.
+    if (context_.player.dance_duration() < 0) {
+        context_.notice.smallMsgBoxOn(cdTrackNotOpenedNotice(nowPlaying_.text()), true);
+        noticeShown_ = true;
+    }
     context_.player.play();
     nowPlaying_.setInfoLine(NowPlayingModel::compactDiskInfo);
     tempoVolume_.applyTempoSlider(0);

@@ -51,6 +51,8 @@ public:
     static const QString unknownProblemPrefix;
     static QString cantPlayQuestion();
     static const QString speedTooSlowNotice;
+    // The Notice frame's words for a CD track that did not open.
+    static QString cdTrackNotOpenedNotice(const QString& entry);
 
 private:
     Outcome startCdTrack();

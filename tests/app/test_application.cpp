@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/cdwiring.h"
 #include "app/commandline.h"
 #include "app/programname.h"
 #include "audio/audiomodulenames.h"
@@ -11,6 +12,7 @@
 #include "display/dancehalldisplay.h"
 #include "maintenance/danceeditormodel.h"
 #include "queue/holder.h"
+#include "queue/nowplayingmodel.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
@@ -19,6 +21,7 @@
 #include "selector/selectormodel.h"
 #include "selector/selectorpanelmodel.h"
 #include "tempfolder.h"
+#include "ui/cd/playcdwindow.h"
 #include "ui/main/chooserwindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/queue/holderpanel.h"
@@ -35,12 +38,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -451,4 +456,62 @@ TEST(CommandLine, VersionHelpAndDemoWorkWithoutADisplay) {
     EXPECT_TRUE(dir.exists("demo/dance_data_int.txt"));
     std::tie(code, out) = run({QStringLiteral("--bogus")});
     EXPECT_EQ(code, 2);
+}
+
+namespace {
+
+// A disc image of tones, one a track, each 75 sectors (a second) long: CUE sheet and BIN.
+QString writeToneDisc(const TempFolder& dir, const QList<double>& hertz) {
+    QByteArray bin;
+    QByteArray cue = "FILE \"tones.bin\" BINARY\r\n";
+    for (int t = 0; t < hertz.size(); ++t) {
+        const int sector = int(bin.size() / 2352);
+        cue += QStringLiteral("  TRACK %1 AUDIO\r\n    INDEX 01 00:%2:%3\r\n")
+                   .arg(t + 1, 2, 10, QLatin1Char('0'))
+                   .arg(sector / 75, 2, 10, QLatin1Char('0'))
+                   .arg(sector % 75, 2, 10, QLatin1Char('0'))
+                   .toLatin1();
+        for (int i = 0; i < 44100; ++i) {
+            const auto v = qint16(std::lround(8000 * std::sin(2 * M_PI * hertz[t] * i / 44100)));
+            for (int channel = 0; channel < 2; ++channel) {
+                bin.append(char(v & 0xFF));
+                bin.append(char((v >> 8) & 0xFF));
+            }
+        }
+    }
+    dir.write("tones.bin", bin);
+    dir.write("tones.cue", cue);
+    return dir.file("tones.cue");
+}
+
+} // namespace
+
+// "Play CD" on a disc image: the tracks are listed, a click queues track 2, and the evening
+// plays it from that image through the player's CD module.
+TEST_F(OpenApplication, PlayCdQueuesATrackOfTheImageAndPlaysIt) {
+    QPushButton* playCd = buttonNamed(&app.mainWindow(), QStringLiteral("Play CD"));
+    ASSERT_NE(playCd, nullptr);
+
+    // No disc where the settings point: said plainly, no window, the evening goes on.
+    app.settings().cdDrive = dir.file("nothing.cue");
+    playCd->click();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].startsWith("No Disk or Disk does not contain audio files"));
+    EXPECT_FALSE(app.cd().window().isVisible());
+
+    app.settings().cdDrive = writeToneDisc(dir, {440, 660, 880});
+    playCd->click();
+    ASSERT_TRUE(app.cd().window().isVisible());
+    QListWidget* tracks = app.cd().window().trackList();
+    ASSERT_EQ(tracks->count(), 3);
+    QTest::mouseClick(tracks->viewport(), Qt::LeftButton, {},
+                      tracks->visualItemRect(tracks->item(1)).center());
+    EXPECT_EQ(app.queue().row(0).text, QStringLiteral("cd track 2"));
+
+    menuEntry(&app.mainWindow(), QStringLiteral("Play"))->trigger();
+    EXPECT_EQ(app.sequencer()->nowPlaying().text(), QStringLiteral("cd track 2"));
+    EXPECT_EQ(app.sequencer()->nowPlaying().infoLine(), QStringLiteral("Compact Disk"));
+    EXPECT_NEAR(app.player()->dance_duration(), 1.0, 1e-9);
+    EXPECT_EQ(app.player()->is_playing(), bassplayer::Playing);
+    EXPECT_EQ(prompter.shown.size(), 1);
 }

@@ -1,6 +1,7 @@
 // Whole evenings played from the queue with the fake player and the virtual clock.
 #include "eveningfixture.h"
 
+#include "queue/dancestarter.h"
 #include "queue/holder.h"
 #include "queue/queuestatefiles.h"
 
@@ -358,6 +359,45 @@ TEST_F(Evening, ACdTrackIsListedAndJournaledLikeADance) {
     sequencer->Play();
     ASSERT_EQ(history.played.value(0), QStringLiteral("cd track 2"));
     EXPECT_EQ(history.journal, QStringList({"<header>", "cd track 2"}));
+}
+
+// A CD track between dances: the player opens its number at tempo 0, the controls say so, and
+// the next dance comes back to its own tempo after the track.
+TEST_F(Evening, ACdTrackPlaysAtItsPlaceWithoutTempo) {
+    dance(A).speedFactor = 1.1;
+    dance(B).speedFactor = 0.95;
+    player.setDuration(QStringLiteral("2"), 20);
+    queueUp({A, "cd track 2", B});
+    sequencer->Play();
+    ASSERT_TRUE(playing(A));
+    player.finish();
+    ASSERT_TRUE(runUntil([&] { return player.get_file_name() == "2"; }, 30));
+
+    EXPECT_EQ(now().text(), "cd track 2");
+    EXPECT_EQ(now().infoLine(), "Compact Disk");
+    EXPECT_EQ(controls().lastPlayedText(), "cd playing");
+    EXPECT_EQ(controls().lastTaughtText(), "cd playing");
+    EXPECT_EQ(controls().tempoSlider(), 0);
+    EXPECT_EQ(controls().speedDisplay(), "0");
+    EXPECT_DOUBLE_EQ(player.tempoFactor(), 1.0);
+    EXPECT_EQ(player.is_playing(), bassplayer::Playing);
+    EXPECT_EQ(queue.row(0).text, B);
+
+    player.finish();
+    ASSERT_TRUE(runUntil([&] { return playing(B); }, 30));
+    EXPECT_DOUBLE_EQ(player.tempoFactor(), 0.95);
+    EXPECT_EQ(history.played, QStringList({A, "cd track 2", B}));
+}
+
+// A CD track that does not open (the disc was taken out) is said in the Notice frame; the
+// evening goes on with the next entry.
+TEST_F(Evening, ACdTrackWithoutADiscIsSaidAndTheEveningGoesOn) {
+    player.setDuration(QStringLiteral("5"), -1);
+    queueUp({"cd track 5", B});
+    sequencer->Play();
+    EXPECT_TRUE(notice.visible());
+    EXPECT_TRUE(notice.text().startsWith("cd track 5 could not be played: there is no disc"));
+    ASSERT_TRUE(runUntil([&] { return playing(B); }, 30));
 }
 
 // Play and Stop from the display leave the focus where it is, also where the command passes
