@@ -4,6 +4,7 @@
 #include "app/appsetuphost.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
+#include "app/hallpagewiring.h"
 #include "app/playbackwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
@@ -125,6 +126,9 @@ Application::Application(Options options) : options_(std::move(options)) {
     buildDisplay();
     wirePlaybackHooks();
     buildSetup();
+    hallPage_ = std::make_unique<HallPageWiring>(
+        HallPageWiring::Parts{display_->display(), *settings_, *clock_, *setupScreen_},
+        options_.hallPagePort);
     wireMenus();
 }
 

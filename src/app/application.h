@@ -39,6 +39,7 @@ class SelectorModel;
 class SelectorHistograms;
 class SelectorPanel;
 class SelectorPanelModel;
+class HallPageWiring;
 class HistoryRecorder;
 class DanceDatabase;
 class DialogPrompter;
@@ -72,6 +73,8 @@ public:
         QString audioModuleFolder;
         // Plays into the null output even where there is a sound card (tests).
         bool nullAudio = false;
+        // The dancers' page switched on for this run, on this port.
+        std::optional<quint16> hallPagePort = std::nullopt;
     };
 
     static const QString noSoundDeviceNotice;
@@ -222,6 +225,8 @@ private:
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;
+    // Follows the display, so it ends before it.
+    std::unique_ptr<HallPageWiring> hallPage_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;
