@@ -104,6 +104,7 @@ public:
     DanceHallDisplay& display();
     DanceEditorModel* danceEditor();
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
+    HallPageWiring& hallPage() { return *hallPage_; }
     bool finished() const { return finished_; }
 
 Q_SIGNALS:
