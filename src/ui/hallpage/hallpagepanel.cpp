@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QSpinBox>
 
-const QString HallPagePanel::title = QStringLiteral("Dancers' page on phones");
+const QString HallPagePanel::heading = QStringLiteral("Dancers' page on phones");
 
 namespace {
 
@@ -39,8 +39,8 @@ QPixmap qrPixmap(const QrCodeMatrix& m, int modulePixels) {
 } // namespace
 
 HallPagePanel::HallPagePanel(HallPageService& service, QWidget* parent)
-    : QGroupBox(title, parent), service_(service) {
-    setAccessibleName(title);
+    : QGroupBox(heading, parent), service_(service) {
+    setAccessibleName(heading);
     on_ = new QCheckBox(QStringLiteral("Serve the display as a web page"), this);
     on_->setAccessibleName(on_->text());
     port_ = new QSpinBox(this);

@@ -13,7 +13,7 @@ class QSpinBox;
 class HallPagePanel : public QGroupBox {
     Q_OBJECT
 public:
-    static const QString title;
+    static const QString heading;
 
     explicit HallPagePanel(HallPageService& service, QWidget* parent = nullptr);
 
