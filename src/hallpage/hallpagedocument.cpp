@@ -62,6 +62,9 @@ QJsonObject HallPageDocument::build(const HallPageSnapshot& snapshot) {
     }
     return {{QStringLiteral("caption"), content.caption},
             {QStringLiteral("background"), cssColour(snapshot.background)},
+            // The headings stand on the background itself: dark on a light one, light on a dark.
+            {QStringLiteral("ink"),
+             cssColour(EntryColours::IsLightColour(snapshot.background) ? 0x000000 : 0xFFFFFF)},
             {QStringLiteral("heading"), content.heading},
             {QStringLiteral("current"), content.currentLine},
             {QStringLiteral("byLabel"), content.byLabel.trimmed()},

@@ -88,7 +88,8 @@ int HallPageServer::clientCount() const {
 bool HallPageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     // The web socket side takes an upgrade over once this returns; an answer here would stand
     // in its way.
-    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0 &&
+        request.value("connection").toLower().contains("upgrade"))
         return true;
     QHttpServerResponder responder = makeResponder(request, socket);
     const QByteArray path = request.url().path(QUrl::FullyEncoded).toUtf8();

@@ -133,6 +133,8 @@ TEST_F(HallPageServerTest, aPhonesBrowserShowsTheEveningAndFollowsIt) {
     };
     EXPECT_EQ(browser.waitFor(text("#current"), QStringLiteral("Hasapiko")),
               QStringLiteral("Hasapiko"));
+    // The page holds a web socket open, not only polling.
+    EXPECT_TRUE(settle([&] { return server->webSocketCount() == 1; }));
     EXPECT_EQ(browser.evaluate(text("#upNext li")).toString(), QStringLiteral("ZorbaGreece"));
     EXPECT_EQ(browser.evaluate(text("#clock")).toString(), QStringLiteral("8:15p"));
     EXPECT_EQ(browser.evaluate(QStringLiteral("getComputedStyle(document.body).backgroundColor"))

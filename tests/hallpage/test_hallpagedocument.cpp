@@ -57,6 +57,9 @@ TEST(HallPageDocument, carriesTheMonitorsTextsRowsAndColours) {
     EXPECT_EQ(d[u"clock"].toString(), QStringLiteral("8:15 PM"));
     EXPECT_DOUBLE_EQ(d[u"progress"].toDouble(), 0.5);
     EXPECT_EQ(d[u"background"].toString(), QStringLiteral("#404040"));
+    EXPECT_EQ(d[u"ink"].toString(), QStringLiteral("#ffffff"));
+    s.background = 0xF0F0F0;
+    EXPECT_EQ(HallPageDocument::build(s)[u"ink"].toString(), QStringLiteral("#000000"));
     EXPECT_EQ(d[u"band"][u"back"].toString(), HallPageDocument::cssColour(BandLook::plain().back));
 
     const QJsonArray previous = d[u"previous"].toArray();

@@ -90,6 +90,13 @@ TEST_F(HallPageServerTest, aWebSocketAnywhereElseIsClosed) {
         EXPECT_TRUE(phone->heard.isEmpty()) << path;
     }
     EXPECT_EQ(server->webSocketCount(), 0);
+
+    // Half an upgrade is a plain request, and is answered as one.
+    QTcpSocket half;
+    half.connectToHost(QHostAddress::LocalHost, server->port());
+    half.write("GET /ws HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n\r\n");
+    ASSERT_TRUE(settle([&] { return half.bytesAvailable() > 0; }));
+    EXPECT_TRUE(half.readAll().startsWith("HTTP/1.1 426"));
 }
 
 TEST_F(HallPageServerTest, switchingOffClosesEveryConnection) {
