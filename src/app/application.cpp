@@ -8,6 +8,7 @@
 #include "app/favoriteswiring.h"
 #include "app/maintenancewiring.h"
 #include "app/historywiring.h"
+#include "app/hallpagewiring.h"
 #include "app/playbackwiring.h"
 #include "app/tabstopwiring.h"
 #include "audio/audiolibrarycheck.h"
@@ -130,6 +131,9 @@ Application::Application(Options options) : options_(std::move(options)) {
     buildDisplay();
     wirePlaybackHooks();
     buildSetup();
+    hallPage_ = std::make_unique<HallPageWiring>(
+        HallPageWiring::Parts{display_->display(), *settings_, *clock_, *setupScreen_},
+        options_.hallPagePort);
     wireMenus();
     buildFavorites();
     cd_ = std::make_unique<CdWiring>(CdWiring::Parts{

@@ -44,6 +44,7 @@ class SelectorModel;
 class SelectorHistograms;
 class SelectorPanel;
 class SelectorPanelModel;
+class HallPageWiring;
 class HistoryRecorder;
 class DanceDatabase;
 class DialogPrompter;
@@ -77,6 +78,8 @@ public:
         QString audioModuleFolder;
         // Plays into the null output even where there is a sound card (tests).
         bool nullAudio = false;
+        // The dancers' page switched on for this run, on this port.
+        std::optional<quint16> hallPagePort = std::nullopt;
     };
 
     static const QString noSoundDeviceNotice;
@@ -112,6 +115,7 @@ public:
     HistoryWiring* historyWiring() { return historyWiring_.get(); }
     CdWiring& cd() { return *cd_; }
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
+    HallPageWiring& hallPage() { return *hallPage_; }
     bool finished() const { return finished_; }
 
 Q_SIGNALS:
@@ -241,6 +245,8 @@ private:
     std::unique_ptr<FavoritesWiring> favorites_;
     std::unique_ptr<MaintenanceWiring> maintenance_;
     std::unique_ptr<HistoryWiring> historyWiring_;
+    // Follows the display, so it ends before it.
+    std::unique_ptr<HallPageWiring> hallPage_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

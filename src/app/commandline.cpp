@@ -6,13 +6,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     CommandLine c;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        auto value = [&](QString& into) {
+        auto value = [&](QString& into, const char* what = "a folder") {
             if (a.contains(QLatin1Char('='))) {
                 into = a.section(QLatin1Char('='), 1);
                 return true;
             }
             if (i + 1 >= arguments.size()) {
-                c.error = QStringLiteral("%1 needs a folder").arg(a);
+                c.error = QStringLiteral("%1 needs %2").arg(a, QLatin1String(what));
                 return false;
             }
             into = arguments[++i];
@@ -29,6 +29,19 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                    a.startsWith(QLatin1String("--make-demo="))) {
             if (!value(c.makeDemo))
                 return c;
+        } else if (a == QLatin1String("--hall-page") ||
+                   a.startsWith(QLatin1String("--hall-page="))) {
+            QString port;
+            if (!value(port, "a port"))
+                return c;
+            bool ok = false;
+            const uint number = port.toUInt(&ok);
+            if (!ok || number < 1 || number > 65535) {
+                c.error = QStringLiteral("--hall-page needs a port from 1 to 65535, not \"%1\"")
+                              .arg(port);
+                return c;
+            }
+            c.hallPagePort = quint16(number);
         } else if (a.startsWith(QLatin1Char('-'))) {
             // Qt's own options (-platform, -style ...) are taken by QApplication before we look.
             c.error = QStringLiteral("unknown option %1").arg(a);
@@ -40,7 +53,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 
 QString CommandLine::helpText() {
     return QStringLiteral(
-        "Usage: dunmoplayer [--data-dir DIR]\n"
+        "Usage: dunmoplayer [--data-dir DIR] [--hall-page PORT]\n"
         "       dunmoplayer --make-demo DIR\n"
         "\n"
         "A music player for running folk-dance sessions.\n"
@@ -48,6 +61,7 @@ QString CommandLine::helpText() {
         "Options:\n"
         "  --data-dir DIR    use DIR as the data folder (settings, databases, logs)\n"
         "  --make-demo DIR   make a demo data folder in DIR and exit\n"
+        "  --hall-page PORT  serve the dancers' display as a web page on PORT for this run\n"
         "  --version         print the version and exit\n"
         "  --help            print this help and exit\n"
         "\n"

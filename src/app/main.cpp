@@ -88,7 +88,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Application app({folder.path, exeDir, nullptr, nullptr, QString()});
+    Application::Options options{folder.path, exeDir, nullptr, nullptr, QString()};
+    options.hallPagePort = cmd.hallPagePort;
+    Application app(options);
     QObject::connect(&app, &Application::quitRequested, &qapp, &QApplication::quit,
                      Qt::QueuedConnection);
     if (!app.start())

@@ -86,7 +86,7 @@ void PlaybackWiring::RefreshDanceHallDisplay() {
 }
 
 bool PlaybackWiring::displayShown() const {
-    return p_.display.menuChecked();
+    return p_.display.refreshWanted();
 }
 
 void PlaybackWiring::checkDisplayNotHidden() {

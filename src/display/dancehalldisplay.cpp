@@ -87,6 +87,7 @@ void DanceHallDisplay::setMenuChecked(bool checked) {
 void DanceHallDisplay::RefreshDanceHallDisplay() {
     writePositionFile();
     content_ = builder_.build(host_.displaySource(), DisplayOptions::from(settings_), dances_);
+    Q_EMIT contentRefreshed(content_);
     if (!window_)
         return;
     window_->showContent(content_);

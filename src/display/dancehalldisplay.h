@@ -43,6 +43,10 @@ public:
 
     // The menu entry "Dance Program on 2nd Monitor".
     bool menuChecked() const { return menuChecked_; }
+    // Something besides the window follows what the display shows (the dancers' page), so
+    // the refreshes and the progress strip are wanted while the window is off too.
+    void setFollowedElsewhere(bool followed) { followedElsewhere_ = followed; }
+    bool refreshWanted() const { return menuChecked_ || followedElsewhere_; }
     // After the settings were read: the menu's check and the screen-saver timer.
     void applySettings();
 
@@ -104,6 +108,10 @@ Q_SIGNALS:
     void menuCheckedChanged(bool checked);
     // A function key pressed on the display: the main window runs its action for that key.
     void functionKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // What a refresh, the progress strip and the clock show, whether the window is on or not.
+    void contentRefreshed(const DisplayContent& content);
+    void progressShown(int marker);
+    void clockShown(const QString& text);
 
 private:
     void setMenuChecked(bool checked);
@@ -138,6 +146,7 @@ private:
     CorrectionBox correction_;
 
     bool menuChecked_ = false;
+    bool followedElsewhere_ = false;
     bool grace_ = false;
     bool playedListEditing_ = false;
     std::optional<QPoint> mouseAnchor_;

@@ -139,6 +139,7 @@ void DanceHallDisplay::noticeOkClicked() {
 }
 
 void DanceHallDisplay::setProgress(int marker) {
+    Q_EMIT progressShown(marker);
     if (!window_)
         return;
     const int width = std::clamp(marker, 0, kProgressScale) * placement_.width() / kProgressScale;
@@ -149,6 +150,7 @@ void DanceHallDisplay::setProgress(int marker) {
 void DanceHallDisplay::setClockText(const QString& text) {
     const bool widthMayChange = text.size() != clockText_.size();
     clockText_ = text;
+    Q_EMIT clockShown(text);
     if (!window_)
         return;
     window_->setClockText(text);

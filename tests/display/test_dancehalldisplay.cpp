@@ -406,3 +406,33 @@ TEST_F(DisplayTest, ProgressStripHidesTheCustomizeBoxOnlyWhenItRunsUnderIt) {
 }
 
 } // namespace
+
+// Whatever else follows the display (the dancers' page) hears each refresh, progress step and
+// clock tick, also while the window is off; and wanting them is what keeps them coming.
+TEST_F(DisplayFixture, RefreshesProgressAndClockAreHeardWithTheWindowOff) {
+    ASSERT_FALSE(window.shown);
+    EXPECT_FALSE(display.refreshWanted());
+    display.setFollowedElsewhere(true);
+    EXPECT_TRUE(display.refreshWanted());
+
+    QSignalSpy refreshed(&display, &DanceHallDisplay::contentRefreshed);
+    QSignalSpy progress(&display, &DanceHallDisplay::progressShown);
+    QSignalSpy clockTicks(&display, &DanceHallDisplay::clockShown);
+    host.source.nowPlaying = QStringLiteral("Hora Medura");
+    host.source.nowPlayingHeading = QStringLiteral("Now Playing:");
+    display.RefreshDanceHallDisplay();
+    display.setProgress(1950);
+    display.setClockText(QStringLiteral("8:15p"));
+    ASSERT_EQ(refreshed.count(), 1);
+    EXPECT_EQ(refreshed[0][0].value<DisplayContent>().currentLine, QStringLiteral("Hora Medura"));
+    EXPECT_EQ(refreshed[0][0].value<DisplayContent>(), display.content());
+    ASSERT_EQ(progress.count(), 1);
+    EXPECT_EQ(progress[0][0].toInt(), 1950);
+    ASSERT_EQ(clockTicks.count(), 1);
+    EXPECT_EQ(clockTicks[0][0].toString(), QStringLiteral("8:15p"));
+
+    display.setFollowedElsewhere(false);
+    EXPECT_FALSE(display.refreshWanted());
+    switchOn();
+    EXPECT_TRUE(display.refreshWanted());
+}

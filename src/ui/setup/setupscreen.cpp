@@ -62,6 +62,12 @@ SetupScreen::SetupScreen(SetupScreenModel& model, QWidget* parent)
     fill();
 }
 
+void SetupScreen::addSection(QWidget* section) {
+    auto* box = qobject_cast<QVBoxLayout*>(layout());
+    section->setParent(this);
+    box->insertWidget(box->count() - 1, section);
+}
+
 QWidget* SetupScreen::buildDragIcon() {
     auto* group = new QGroupBox(tr("Drag Icon"), this);
     group->setToolTip(kDragIconTip);

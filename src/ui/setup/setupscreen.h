@@ -27,6 +27,8 @@ public:
     SetupColourPanel* colourPanel() const { return colours_; }
     QTabWidget* databaseTabs() const { return tabs_; }
     QPushButton* saveButton() const { return save_; }
+    // A panel of another part of the program, shown above the Save and Quit row.
+    void addSection(QWidget* section);
 
 protected:
     void changeEvent(QEvent* event) override;
