@@ -5,6 +5,7 @@
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
 #include "app/playbackwiring.h"
+#include "app/tabularwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
 #include "audio/engineplayer.h"
@@ -126,6 +127,9 @@ Application::Application(Options options) : options_(std::move(options)) {
     wirePlaybackHooks();
     buildSetup();
     wireMenus();
+    tabular_ = std::make_unique<TabularWiring>(
+        TabularWiring::Parts{*main_, *selector_, *database_, *settings_, *selectorActions_,
+                             *notice_, *prompter_, *hover_, *queueWidgets_, selectorPanel_});
 }
 
 void Application::buildSetup() {

@@ -11,6 +11,7 @@ class AppSelectorActions;
 class DisplayWiring;
 class EditorWiring;
 class PlaybackWiring;
+class TabularWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
 class PlayedEarlierHistory;
@@ -101,6 +102,7 @@ public:
     DanceHallDisplay& display();
     DanceEditorModel* danceEditor();
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
+    TabularWiring& tabular() { return *tabular_; }
     bool finished() const { return finished_; }
 
 Q_SIGNALS:
@@ -222,6 +224,8 @@ private:
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;
+    // The tabular view and the country hierarchy.
+    std::unique_ptr<TabularWiring> tabular_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

@@ -10,11 +10,13 @@ class PopupNotice;
 class ProgramQueue;
 class ProgramQueueCommands;
 class QueueHeadings;
+class TabularView;
 
 // The Selector's hand-offs, answered by the parts of the program that exist: the Program queue,
-// the Holder and the notices. Features not built into this program (the playlist editor, the
-// tabular view, favourites, the hierarchy editor) answer as closed; the display, the player and
-// the dance editor are reached through hooks the composition root sets.
+// the Holder and the notices. Features not built into this program (the playlist editor,
+// favourites) answer as closed; the display, the player and the dance editor are reached through
+// hooks the composition root sets, the tabular view and the hierarchy window through their
+// wiring.
 class AppSelectorActions : public IdleSelectorActions {
 public:
     struct Hooks {
@@ -30,6 +32,9 @@ public:
     AppSelectorActions(ProgramQueue& queue, Holder& holder, ProgramQueueCommands& commands,
                        QueueHeadings& headings, NoticeFrame& notice, PopupNotice& popup);
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // The tabular view (null: none) and what closes the hierarchy window.
+    void setTabularView(TabularView* view) { tabular_ = view; }
+    void setHierarchyCloser(std::function<void()> close) { closeHierarchy_ = std::move(close); }
 
     bool dropOnLastVisibleQueueSlot(const QString& displayName) override;
     bool appendShowMessageToQueue(const QString& entry) override;
@@ -37,6 +42,12 @@ public:
     void removeQueueEntry(int position, const QString& shownText) override;
     void removeHolderEntry(int position, const QString& shownText) override;
     void resetQueueHeadings() override;
+
+    bool tabularViewShowing() const override;
+    void tabularMatch(const QString& text) override;
+    void tabularRefreshAndScroll(const QString& text) override;
+    void tabularEnter(const QString& upperTail, bool topRowIfNone) override;
+    void closeHierarchyEditor() override;
 
     void refreshDanceHallDisplay() override;
     void restartDisplayIdleTimer() override;
@@ -58,4 +69,6 @@ private:
     NoticeFrame& notice_;
     PopupNotice& popup_;
     Hooks hooks_;
+    TabularView* tabular_ = nullptr;
+    std::function<void()> closeHierarchy_;
 };
