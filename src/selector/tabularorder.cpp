@@ -11,6 +11,25 @@ namespace TabularOrder {
 
 namespace {
 
+// Whether text, upper-cased, contains upperText; without making an upper-cased copy of every
+// name on every key stroke.
+bool containsUpperCased(QStringView text, QStringView upperText) {
+    const qsizetype n = upperText.size();
+    if (n == 0)
+        return true;
+    const QChar first = upperText.front();
+    for (qsizetype start = 0; start + n <= text.size(); ++start) {
+        if (upperCaseCp1252(text[start]) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < n && upperCaseCp1252(text[start + k]) == upperText[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 Order identity(std::size_t n) {
     Order order(n);
     std::iota(order.begin(), order.end(), 0);
@@ -113,7 +132,7 @@ Order matchesFirst(const std::vector<DanceRecord>& table, QString DanceRecord::*
     order.reserve(table.size());
     Order others;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (upperCaseCp1252(table[i].*field).contains(upperText))
+        if (containsUpperCased(table[i].*field, upperText))
             order.push_back(int(i));
         else
             others.push_back(int(i));

@@ -107,11 +107,19 @@ void TabularView::setCommentShown(bool shown) {
     selector_.requestSearchFocus();
 }
 
-void TabularView::copyDatabase() {
-    table_ = database_.records();
-    source_.resize(table_.size());
-    for (std::size_t i = 0; i < source_.size(); ++i)
-        source_[i] = int(i);
+void TabularView::copyDatabase(const TabularOrder::Order* order) {
+    // One pass that copies each dance straight to its place in the new order.
+    const std::vector<DanceRecord>& records = database_.records();
+    const std::size_t n = order ? order->size() : records.size();
+    std::vector<DanceRecord> table;
+    table.reserve(n);
+    source_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int at = order ? (*order)[i] : int(i);
+        table.push_back(records[std::size_t(at)]);
+        source_[i] = at;
+    }
+    table_ = std::move(table);
     copiedFrom_ = database_.identity();
     topRow_ = 0;
 }
@@ -154,9 +162,8 @@ void TabularView::headerClicked(int column) {
         // Alternates: back to alphabetical order, or the reverse once it is alphabetical.
         const bool alphabetical = !table_.empty() && database_.count() > 0 &&
                                   table_.front().displayName == database_[0].displayName;
-        copyDatabase();
-        if (alphabetical)
-            reorder(reversed(table_));
+        const Order backwards = reversed(database_.records());
+        copyDatabase(alphabetical ? &backwards : nullptr);
         break;
     }
     case TabularColumn::Type:
@@ -195,11 +202,12 @@ void TabularView::headerClicked(int column) {
 void TabularView::match(const QString& text) {
     if (!showing_ || text.isEmpty())
         return;
-    copyDatabase();
     QString DanceRecord::*field =
         text.startsWith(u'?') ? &DanceRecord::comment : &DanceRecord::displayName;
     int matches = 0;
-    reorder(TabularOrder::matchesFirst(table_, field, upperCaseCp1252(text.mid(1)), &matches));
+    const TabularOrder::Order order = TabularOrder::matchesFirst(
+        database_.records(), field, upperCaseCp1252(text.mid(1)), &matches);
+    copyDatabase(&order);
     setCountLabel(matches, QStringLiteral(" Matching"));
     Q_EMIT tableReset();
     Q_EMIT topRowChanged(0);

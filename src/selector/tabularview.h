@@ -121,7 +121,8 @@ Q_SIGNALS:
 private:
     const DanceRecord& entry_(int i) const { return table_[std::size_t(i)]; }
     bool validEntry(int i) const { return i >= 0 && i < count(); }
-    void copyDatabase();
+    // The database into the table, in database order or in the order given.
+    void copyDatabase(const TabularOrder::Order* order = nullptr);
     void reorder(const TabularOrder::Order& order);
     void setCountLabel(int n, const QString& word);
     void afterRegroup(int placed);
