@@ -7,6 +7,8 @@
 #include "selector/accentfolding.h"
 #include "selector/idleselectoractions.h"
 #include "selector/selectormodel.h"
+#include "selector/tabularcells.h"
+#include "selector/tabularview.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -73,6 +75,7 @@ struct Bench {
     Settings settings;
     DanceDatabase database{dir.path(), prompter, notice, clock};
     SelectorModel model{database, settings, clock, actions, notice};
+    TabularView tabular{database, settings, model, actions, notice};
 
     Bench() {
         database.records() = syntheticDances();
@@ -156,6 +159,57 @@ void BM_Keystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Keystroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The tabular view: switching to it copies the whole database into the table.
+void BM_TabularOpen(benchmark::State& state) {
+    TabularView& tabular = bench().tabular;
+    for (auto _ : state) {
+        tabular.open();
+        state.PauseTiming();
+        tabular.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TabularOpen)->Unit(benchmark::kMillisecond);
+
+// A header click regroups or sorts the whole table.
+void BM_TabularHeader(benchmark::State& state) {
+    TabularView& tabular = bench().tabular;
+    tabular.open();
+    const int column = int(state.range(0));
+    for (auto _ : state) {
+        tabular.headerClicked(column);
+        benchmark::DoNotOptimize(tabular.cellText(0, column));
+    }
+    tabular.close();
+}
+BENCHMARK(BM_TabularHeader)
+    ->Arg(TabularColumn::Name)
+    ->Arg(TabularColumn::Type)
+    ->Arg(TabularColumn::Country)
+    ->Arg(TabularColumn::Year)
+    ->Arg(TabularColumn::FirstRepertoire + 3)
+    ->Unit(benchmark::kMillisecond);
+
+// One key stroke in the search box while the table shows: the table goes back to database
+// order and scrolls to the text, or puts the matches of a pattern first.
+void BM_TabularKeystroke(benchmark::State& state) {
+    TabularView& tabular = bench().tabular;
+    tabular.open();
+    const QStringList texts[] = {{"h", "ho", "hor", "hora"}, {"?fast", "?fas", "*hora", "*hor"}};
+    const QStringList& typed = texts[state.range(0)];
+    int i = 0;
+    for (auto _ : state) {
+        const QString& text = typed[i++ % typed.size()];
+        if (state.range(0) == 0)
+            tabular.refreshAndScroll(text);
+        else
+            tabular.match(text);
+        benchmark::DoNotOptimize(tabular.cellText(tabular.topRow(), 0));
+    }
+    tabular.close();
+}
+BENCHMARK(BM_TabularKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "app/hallpagewiring.h"
 #include "app/playbackwiring.h"
 #include "app/tabstopwiring.h"
+#include "app/tabularwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
 #include "audio/engineplayer.h"
@@ -147,6 +148,9 @@ Application::Application(Options options) : options_(std::move(options)) {
             if (player_)
                 player_->disk_drive(device);
         }});
+    tabular_ = std::make_unique<TabularWiring>(
+        TabularWiring::Parts{*main_, *selector_, *database_, *settings_, *selectorActions_,
+                             *notice_, *prompter_, *hover_, *queueWidgets_, selectorPanel_});
 }
 
 void Application::buildSetup() {

@@ -16,6 +16,7 @@ class TabStopWiring;
 class MaintenanceWiring;
 class HistoryWiring;
 class PlaybackWiring;
+class TabularWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
 class PlayedEarlierHistory;
@@ -116,6 +117,7 @@ public:
     CdWiring& cd() { return *cd_; }
     PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     HallPageWiring& hallPage() { return *hallPage_; }
+    TabularWiring& tabular() { return *tabular_; }
     bool finished() const { return finished_; }
 
 Q_SIGNALS:
@@ -247,6 +249,8 @@ private:
     std::unique_ptr<HistoryWiring> historyWiring_;
     // Follows the display, so it ends before it.
     std::unique_ptr<HallPageWiring> hallPage_;
+    // The tabular view and the country hierarchy.
+    std::unique_ptr<TabularWiring> tabular_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

@@ -5,6 +5,7 @@
 #include "queue/programqueue.h"
 #include "queue/programqueuecommands.h"
 #include "queue/queueheadings.h"
+#include "selector/tabularview.h"
 #include "ui/common/popupnotice.h"
 
 #include <QCursor>
@@ -46,6 +47,30 @@ bool AppSelectorActions::favouritesViewShown() {
 void AppSelectorActions::leaveFavouritesView() {
     if (favouritesLeave_)
         favouritesLeave_();
+}
+
+bool AppSelectorActions::tabularViewShowing() const {
+    return tabular_ && tabular_->showing();
+}
+
+void AppSelectorActions::tabularMatch(const QString& text) {
+    if (tabular_)
+        tabular_->match(text);
+}
+
+void AppSelectorActions::tabularRefreshAndScroll(const QString& text) {
+    if (tabular_)
+        tabular_->refreshAndScroll(text);
+}
+
+void AppSelectorActions::tabularEnter(const QString& upperTail, bool topRowIfNone) {
+    if (tabular_)
+        tabular_->enter(upperTail, topRowIfNone);
+}
+
+void AppSelectorActions::closeHierarchyEditor() {
+    if (closeHierarchy_)
+        closeHierarchy_();
 }
 
 void AppSelectorActions::refreshDanceHallDisplay() {

@@ -10,11 +10,13 @@ class PopupNotice;
 class ProgramQueue;
 class ProgramQueueCommands;
 class QueueHeadings;
+class TabularView;
 
 // The Selector's hand-offs, answered by the parts of the program that exist: the Program queue,
-// the Holder and the notices. Features not built into this program (the playlist editor, the
-// tabular view, the hierarchy editor) answer as closed; the favourites view, the display, the
-// player and the dance editor are reached through hooks the composition root sets.
+// the Holder and the notices. Features not built into this program (the playlist editor) answer
+// as closed; the favourites view, the display, the player and the dance editor are reached
+// through hooks the composition root sets, the tabular view and the hierarchy window through
+// their wiring.
 class AppSelectorActions : public IdleSelectorActions {
 public:
     struct Hooks {
@@ -35,6 +37,9 @@ public:
         favouritesShown_ = std::move(shownForRefresh);
         favouritesLeave_ = std::move(leave);
     }
+    // The tabular view (null: none) and what closes the hierarchy window.
+    void setTabularView(TabularView* view) { tabular_ = view; }
+    void setHierarchyCloser(std::function<void()> close) { closeHierarchy_ = std::move(close); }
 
     bool dropOnLastVisibleQueueSlot(const QString& displayName) override;
     bool appendShowMessageToQueue(const QString& entry) override;
@@ -45,6 +50,11 @@ public:
 
     bool favouritesViewShown() override;
     void leaveFavouritesView() override;
+    bool tabularViewShowing() const override;
+    void tabularMatch(const QString& text) override;
+    void tabularRefreshAndScroll(const QString& text) override;
+    void tabularEnter(const QString& upperTail, bool topRowIfNone) override;
+    void closeHierarchyEditor() override;
 
     void refreshDanceHallDisplay() override;
     void restartDisplayIdleTimer() override;
@@ -68,4 +78,6 @@ private:
     Hooks hooks_;
     std::function<bool()> favouritesShown_;
     std::function<void()> favouritesLeave_;
+    TabularView* tabular_ = nullptr;
+    std::function<void()> closeHierarchy_;
 };
