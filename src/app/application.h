@@ -11,6 +11,7 @@ class AppSelectorActions;
 class DisplayWiring;
 class EditorWiring;
 class PlaybackWiring;
+class PlaylistWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
 class PlayedEarlierHistory;
@@ -222,6 +223,7 @@ private:
     // Built with the player.
     std::unique_ptr<PlaybackWiring> playback_;
     std::unique_ptr<EditorWiring> editor_;
+    std::unique_ptr<PlaylistWiring> playlist_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

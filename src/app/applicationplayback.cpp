@@ -8,6 +8,7 @@
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
 #include "app/playbackwiring.h"
+#include "app/playlistwiring.h"
 #include "audio/bassplayer.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -62,6 +63,11 @@ void Application::buildPlayback() {
         EditorWiring::Parts{*database_, *settings_, *settingsFile_, *session_, *selector_, *queue_,
                             *holder_, *player_, playback_->sequencer(), display_->display(), *main_,
                             *accents_, *prompter_, *notice_, *clock_, options_.programFolder});
+    playlist_ = std::make_unique<PlaylistWiring>(PlaylistWiring::Parts{
+        *database_, *settings_, *queue_, *queueDances_, *queueCommands_, *selectorActions_,
+        *playedModel_, playback_->sequencer(), *hover_, *main_, queueWidgets_->holderPanel(),
+        *prompter_, *notice_, *clock_, options_.programFolder});
+    playback_->setPauseListener([this] { playlist_->pauseTimeChanged(); });
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

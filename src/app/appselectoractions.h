@@ -12,7 +12,7 @@ class ProgramQueueCommands;
 class QueueHeadings;
 
 // The Selector's hand-offs, answered by the parts of the program that exist: the Program queue,
-// the Holder and the notices. Features not built into this program (the playlist editor, the
+// the Holder, the playlist being edited and the notices. Features not built into this program (the
 // tabular view, favourites, the hierarchy editor) answer as closed; the display, the player and
 // the dance editor are reached through hooks the composition root sets.
 class AppSelectorActions : public IdleSelectorActions {
@@ -27,9 +27,18 @@ public:
         std::function<void(const DanceEditorRequest&)> openDanceEditor;
     };
 
+    // The playlist being edited; without hooks the editor answers as closed.
+    struct PlaylistHooks {
+        std::function<bool()> open;
+        std::function<QStringList()> entries;
+        std::function<void(const QString&, int)> append;
+        std::function<void(int)> remove;
+    };
+
     AppSelectorActions(ProgramQueue& queue, Holder& holder, ProgramQueueCommands& commands,
                        QueueHeadings& headings, NoticeFrame& notice, PopupNotice& popup);
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    void setPlaylistHooks(PlaylistHooks hooks) { playlist_ = std::move(hooks); }
 
     bool dropOnLastVisibleQueueSlot(const QString& displayName) override;
     bool appendShowMessageToQueue(const QString& entry) override;
@@ -37,6 +46,11 @@ public:
     void removeQueueEntry(int position, const QString& shownText) override;
     void removeHolderEntry(int position, const QString& shownText) override;
     void resetQueueHeadings() override;
+
+    bool playlistEditorOpen() const override;
+    QStringList playlistEntries() const override;
+    void appendToPlaylist(const QString& displayName, int colourCode) override;
+    void removePlaylistEntry(int position) override;
 
     void refreshDanceHallDisplay() override;
     void restartDisplayIdleTimer() override;
@@ -58,4 +72,5 @@ private:
     NoticeFrame& notice_;
     PopupNotice& popup_;
     Hooks hooks_;
+    PlaylistHooks playlist_;
 };

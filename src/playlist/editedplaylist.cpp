@@ -136,6 +136,12 @@ bool EditedPlaylist::AppendToPlaylist(const QString& text, quint32 colour) {
     return true;
 }
 
+bool EditedPlaylist::appendSpecialEntry(const QString& text) {
+    const quint32 colour =
+        text == QueueTexts::teaser ? EntryColours::rgb(0, 255, 0) : dances_.specialEntryColour();
+    return AppendToPlaylist(text, colour);
+}
+
 void EditedPlaylist::bringEndIntoView() {
     // With the end out of sight, the view jumps to show the last ten entries.
     if (offset_ + kRows < count())
@@ -241,9 +247,8 @@ void EditedPlaylist::unmarkAll() {
     Q_EMIT changed();
 }
 
-void EditedPlaylist::removeRow(int r) {
-    const int index = offset_ + r;
-    if (r < 0 || index >= count())
+void EditedPlaylist::removeEntryAt(int index) {
+    if (index < 0 || index >= count())
         return;
     entries_.removeAt(index);
     state_ = SavedState::Changed;
@@ -279,6 +284,8 @@ bool EditedPlaylist::dropLeadingStop() {
 }
 
 void EditedPlaylist::afterRowsChanged() {
+    // Told first, so that the notice about a moved show message is the one left standing.
+    Q_EMIT rowTextChanged();
     bool swapped = false;
     // Passes from the end carry a show message up past a run of stops.
     for (bool again = true; again;) {
@@ -296,6 +303,5 @@ void EditedPlaylist::afterRowsChanged() {
         noticeTimer_->start(6s);
     }
     offset_ = std::clamp(offset_, 0, std::max(0, count() - 1));
-    Q_EMIT rowTextChanged();
     Q_EMIT changed();
 }

@@ -88,6 +88,8 @@ public:
 
     // Appends at the end and brings the end into view; false when the playlist is full.
     bool AppendToPlaylist(const QString& text, quint32 colour);
+    // The buttons: "TEASER" in green, "STOP" and show messages in the colour of dance type 2.
+    bool appendSpecialEntry(const QString& text);
     // A dance dropped on a row from the Selector or the tabular view; the user is told when
     // the playlist is full.
     bool dropNewEntry(int row, const QString& text, quint32 colour);
@@ -101,7 +103,8 @@ public:
     bool deleteMarked();
     void unmarkAll();
     // A row dragged onto the trash can or a Selector row.
-    void removeRow(int row);
+    void removeRow(int row) { removeEntryAt(offset_ + row); }
+    void removeEntryAt(int index);
     // "Clear Playlist".
     void clear();
     // What an open read: the entries replace the playlist, shown from the top.
