@@ -12,6 +12,7 @@
 #include "app/playbackwiring.h"
 #include "app/tabstopwiring.h"
 #include "app/tabularwiring.h"
+#include "app/playlistwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
 #include "audio/engineplayer.h"
@@ -466,11 +467,12 @@ void Application::setPauseSeconds(double seconds) {
 }
 
 bool Application::playlistHasUnsavedEdits() {
-    return false; // this program has no playlist editor, so no playlist is ever left unsaved
+    return playlist_ && playlist_->hasUnsavedEdits();
 }
 
 void Application::showPlaylistEditor() {
-    // No playlist editor: never asked for, since no playlist has unsaved edits.
+    if (playlist_)
+        playlist_->showEditor();
 }
 
 bool Application::closeEditorFirst() {

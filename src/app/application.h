@@ -17,6 +17,7 @@ class MaintenanceWiring;
 class HistoryWiring;
 class PlaybackWiring;
 class TabularWiring;
+class PlaylistWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
 class PlayedEarlierHistory;
@@ -251,6 +252,7 @@ private:
     std::unique_ptr<HallPageWiring> hallPage_;
     // The tabular view and the country hierarchy.
     std::unique_ptr<TabularWiring> tabular_;
+    std::unique_ptr<PlaylistWiring> playlist_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;

@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "app/editorwiring.h"
+#include "app/playlistwiring.h"
 #include "core/databasebackup.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
@@ -66,6 +67,14 @@ void Application::wireMenus() {
         main_->addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Super Clear"),
                             QKeySequence(QStringLiteral("Ctrl+S")));
     connect(superClearEntry, &QAction::triggered, this, [this] { selector_->superClear(); });
+
+    auto* playlistEntry =
+        main_->addMenuEntry(MainWindow::Menu::Utilities, QStringLiteral("PlayList Editor"),
+                            QKeySequence(QStringLiteral("Ctrl+L")));
+    connect(playlistEntry, &QAction::triggered, this, [this] {
+        if (playlist_)
+            playlist_->toggleEditor();
+    });
 
     accents_ = std::make_unique<accentedKeyboard>();
     auto* accentEntry = main_->addMenuEntry(MainWindow::Menu::Utilities,

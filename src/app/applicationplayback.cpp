@@ -10,6 +10,7 @@
 #include "app/maintenancewiring.h"
 #include "app/historywiring.h"
 #include "app/playbackwiring.h"
+#include "app/playlistwiring.h"
 #include "audio/bassplayer.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -72,6 +73,11 @@ void Application::buildPlayback() {
     historyWiring_ = std::make_unique<HistoryWiring>(HistoryWiring::Parts{
         *database_, *settings_, *queue_, *queueDances_, playback_->sequencer(), *main_, *popup_,
         *prompter_, *notice_, *clock_, options_.programFolder, [this] { returnToSearchBox(); }});
+    playlist_ = std::make_unique<PlaylistWiring>(PlaylistWiring::Parts{
+        *database_, *settings_, *queue_, *queueDances_, *queueCommands_, *selectorActions_,
+        *playedModel_, playback_->sequencer(), *hover_, *main_, queueWidgets_->holderPanel(),
+        *prompter_, *notice_, *clock_, options_.programFolder});
+    playback_->setPauseListener([this] { playlist_->pauseTimeChanged(); });
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

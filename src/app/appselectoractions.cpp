@@ -73,6 +73,24 @@ void AppSelectorActions::closeHierarchyEditor() {
         closeHierarchy_();
 }
 
+bool AppSelectorActions::playlistEditorOpen() const {
+    return playlist_.open && playlist_.open();
+}
+
+QStringList AppSelectorActions::playlistEntries() const {
+    return playlist_.entries ? playlist_.entries() : QStringList();
+}
+
+void AppSelectorActions::appendToPlaylist(const QString& displayName, int colourCode) {
+    if (playlist_.append)
+        playlist_.append(displayName, colourCode);
+}
+
+void AppSelectorActions::removePlaylistEntry(int position) {
+    if (playlist_.remove)
+        playlist_.remove(position);
+}
+
 void AppSelectorActions::refreshDanceHallDisplay() {
     if (hooks_.refreshDisplay)
         hooks_.refreshDisplay();

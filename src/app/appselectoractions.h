@@ -13,10 +13,9 @@ class QueueHeadings;
 class TabularView;
 
 // The Selector's hand-offs, answered by the parts of the program that exist: the Program queue,
-// the Holder and the notices. Features not built into this program (the playlist editor) answer
-// as closed; the favourites view, the display, the player and the dance editor are reached
-// through hooks the composition root sets, the tabular view and the hierarchy window through
-// their wiring.
+// the Holder, the playlist being edited and the notices. The favourites view, the display, the
+// player and the dance editor are reached through hooks the composition root sets, the tabular
+// view and the hierarchy window through their wiring.
 class AppSelectorActions : public IdleSelectorActions {
 public:
     struct Hooks {
@@ -27,6 +26,14 @@ public:
         std::function<void(const DanceRecord&)> playSnippet;
         std::function<void()> endSnippet;
         std::function<void(const DanceEditorRequest&)> openDanceEditor;
+    };
+
+    // The playlist being edited; without hooks the editor answers as closed.
+    struct PlaylistHooks {
+        std::function<bool()> open;
+        std::function<QStringList()> entries;
+        std::function<void(const QString&, int)> append;
+        std::function<void(int)> remove;
     };
 
     AppSelectorActions(ProgramQueue& queue, Holder& holder, ProgramQueueCommands& commands,
@@ -40,6 +47,7 @@ public:
     // The tabular view (null: none) and what closes the hierarchy window.
     void setTabularView(TabularView* view) { tabular_ = view; }
     void setHierarchyCloser(std::function<void()> close) { closeHierarchy_ = std::move(close); }
+    void setPlaylistHooks(PlaylistHooks hooks) { playlist_ = std::move(hooks); }
 
     bool dropOnLastVisibleQueueSlot(const QString& displayName) override;
     bool appendShowMessageToQueue(const QString& entry) override;
@@ -55,6 +63,10 @@ public:
     void tabularRefreshAndScroll(const QString& text) override;
     void tabularEnter(const QString& upperTail, bool topRowIfNone) override;
     void closeHierarchyEditor() override;
+    bool playlistEditorOpen() const override;
+    QStringList playlistEntries() const override;
+    void appendToPlaylist(const QString& displayName, int colourCode) override;
+    void removePlaylistEntry(int position) override;
 
     void refreshDanceHallDisplay() override;
     void restartDisplayIdleTimer() override;
@@ -80,4 +92,5 @@ private:
     std::function<void()> favouritesLeave_;
     TabularView* tabular_ = nullptr;
     std::function<void()> closeHierarchy_;
+    PlaylistHooks playlist_;
 };

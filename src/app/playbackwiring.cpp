@@ -165,6 +165,8 @@ void PlaybackWiring::terminateKeepingRecoveryFiles() {
 }
 
 void PlaybackWiring::pauseTimeChanged(double) {
-    // The pause timer follows in the sequencer and the box stores the pause itself; this program
-    // has no playlist editor whose total time would follow.
+    // The pause timer follows in the sequencer and the box stores the pause itself; the playlist
+    // editor's total time follows here.
+    if (pauseListener_)
+        pauseListener_();
 }

@@ -99,8 +99,11 @@ public:
     bool databaseSwitched() const override;
     void terminateKeepingRecoveryFiles() override;
     void pauseTimeChanged(double seconds) override;
+    // Told when the pause between dances changed (the playlist editor's total time follows).
+    void setPauseListener(std::function<void()> listener) { pauseListener_ = std::move(listener); }
 
 private:
+    std::function<void()> pauseListener_;
     Parts p_;
     std::function<void(int)> tabStopFollower_;
     QString snippetPreviousFile_;

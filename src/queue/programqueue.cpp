@@ -297,6 +297,29 @@ void ProgramQueue::restore(const QStringList& texts) {
     Q_EMIT rowsChanged();
 }
 
+void ProgramQueue::fill(const QList<QueueEntry>& entries) {
+    for (QueueEntry& e : rows_)
+        e = QueueEntry{};
+    overflow_.clear();
+    int n = 0;
+    for (const QueueEntry& entry : entries) {
+        if (entry.isBlank())
+            continue;
+        if (n == kMaxEntries)
+            break;
+        QueueEntry e{entry.text, entry.colour};
+        if (n < kRows)
+            slot(n) = std::move(e);
+        else
+            overflow_.append(std::move(e));
+        ++n;
+    }
+    applyRowRules();
+    Q_EMIT displayRefreshRequested();
+    Q_EMIT saveStateRequested();
+    Q_EMIT rowsChanged();
+}
+
 bool ProgramQueue::removePlayingShowMessages() {
     bool removed = false;
     for (int r = 0; r < kRows; ++r) {

@@ -71,6 +71,9 @@ public:
     void renameEntries(const QString& oldName, const QString& newName);
     // Refills from the lines of a state file: 29 rows, then the overflow.
     void restore(const QStringList& texts);
+    // Replaces every entry with these, in order and with their colours (a playlist being
+    // played); blank entries are skipped and what does not fit is left out.
+    void fill(const QList<QueueEntry>& entries);
     // Moves entries up from the overflow while row 28 is empty.
     void refillFromOverflow();
     // Re-applies the strike-through rule, after the Duplicate Warning setting or the played

@@ -242,4 +242,24 @@ TEST_F(ProgramQueueTest, OnlyTheNamedOperationsRequestASave) {
     EXPECT_GE(saves.count(), 1);
 }
 
+// A playlist put into the queue keeps its own colours, skips blanks, fills the rows and then
+// the overflow, and stops at the queue's size.
+TEST_F(ProgramQueueTest, FillKeepsColoursAndStopsAtTheQueuesSize) {
+    fillQueue(5);
+    QList<QueueEntry> entries;
+    for (int i = 0; i < 240; ++i) {
+        entries.append({FakeDances::name(i), quint32(7000 + i)});
+        if (i == 2)
+            entries.append({QStringLiteral("  "), 1});
+    }
+    QSignalSpy saves(&queue, &ProgramQueue::saveStateRequested);
+    queue.fill(entries);
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(queue.count(), ProgramQueue::kMaxEntries);
+    EXPECT_EQ(queue.row(3).text, FakeDances::name(3));
+    EXPECT_EQ(queue.row(3).colour, 7003u);
+    EXPECT_EQ(queue.overflow().first().text, FakeDances::name(29));
+    EXPECT_EQ(queue.overflow().last().text, FakeDances::name(228));
+}
+
 } // namespace
