@@ -6,13 +6,13 @@
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
 #include "app/favoriteswiring.h"
-#include "app/maintenancewiring.h"
-#include "app/historywiring.h"
 #include "app/hallpagewiring.h"
+#include "app/historywiring.h"
+#include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
+#include "app/playlistwiring.h"
 #include "app/tabstopwiring.h"
 #include "app/tabularwiring.h"
-#include "app/playlistwiring.h"
 #include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
 #include "audio/engineplayer.h"
@@ -555,6 +555,7 @@ void Application::showSetupScreenForSave() {
 
 void Application::applyStartupSettings() {
     selector_->restoreFromSettings();
+    hallPage_->applyStoredSettings();
     // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
     // wheel then moves none of the lists. The hook is decided once, at the first start-up.
     if (!wheelHooked_) {

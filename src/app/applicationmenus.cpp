@@ -7,6 +7,7 @@
 #include "app/playlistwiring.h"
 #include "core/databasebackup.h"
 #include "core/noticeframe.h"
+#include "core/screenmagnifier.h"
 #include "core/sessioncontroller.h"
 #include "core/version.h"
 #include "core/windowcaption.h"
@@ -74,6 +75,14 @@ void Application::wireMenus() {
     connect(playlistEntry, &QAction::triggered, this, [this] {
         if (playlist_)
             playlist_->toggleEditor();
+    });
+
+    auto* magnifier =
+        main_->addMenuEntry(MainWindow::Menu::Utilities, QStringLiteral("Magnifying Glass"),
+                            QKeySequence(QStringLiteral("Ctrl+G")));
+    connect(magnifier, &QAction::triggered, this, [this] {
+        if (!ScreenMagnifier::start())
+            notice_->smallMsgBoxOnFor(ScreenMagnifier::noneFound, std::chrono::seconds(6));
     });
 
     accents_ = std::make_unique<accentedKeyboard>();

@@ -13,20 +13,6 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-// Entries built later than their neighbours take their place in the menu: before the entry of
-// the given caption, or before the first submenu when the caption is empty.
-void placeBefore(QMenu* menu, QAction* entry, const QString& caption) {
-    for (QAction* a : menu->actions()) {
-        if (a != entry && (caption.isEmpty() ? a->menu() != nullptr : a->text() == caption)) {
-            menu->removeAction(entry);
-            menu->insertAction(a, entry);
-            return;
-        }
-    }
-}
-} // namespace
-
 TabStopWiring::TabStopWiring(Parts parts) : p_(std::move(parts)) {
     tabs_ = std::make_unique<TabStops>(p_.programFolder, *this, p_.prompter, p_.notice);
     editorModel_ = std::make_unique<TabEditorModel>(p_.programFolder, p_.prompter);
@@ -47,10 +33,6 @@ TabStopWiring::TabStopWiring(Parts parts) : p_(std::move(parts)) {
     connect(first, &QAction::triggered, this, [this] { tabs_->FirstTab(); });
     QAction* editor = w.addMenuEntry(M::Utilities, QStringLiteral("Tab Editor"),
                                      QKeySequence(QStringLiteral("Shift+F9")));
-    placeBefore(w.menu(M::Options), insert, QStringLiteral("Clear Major Selections"));
-    placeBefore(w.menu(M::PlayerControl), next, QString());
-    placeBefore(w.menu(M::PlayerControl), first, QString());
-    placeBefore(w.menu(M::Utilities), editor, QStringLiteral("Tone Control"));
     connect(editor, &QAction::triggered, this, [this] { editorWindow_->showAndRefresh(); });
 }
 

@@ -60,15 +60,6 @@ void TabularWiring::addHierarchyMenuEntry() {
     hierarchyAction_ =
         parts_.main.addMenuEntry(MainWindow::Menu::Options, QStringLiteral("Country Hierarchy"),
                                  QKeySequence(QStringLiteral("Ctrl+H")));
-    // Beside the other Selector entries of the menu, before the clearing commands.
-    QMenu* options = parts_.main.menu(MainWindow::Menu::Options);
-    for (QAction* entry : options->actions()) {
-        if (entry->text() == QStringLiteral("Clear Major Selections")) {
-            options->removeAction(hierarchyAction_);
-            options->insertAction(entry, hierarchyAction_);
-            break;
-        }
-    }
     connect(hierarchyAction_, &QAction::triggered, this, [this] {
         window_->show();
         window_->raise();

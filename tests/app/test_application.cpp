@@ -5,6 +5,7 @@
 #include "audio/audiomodulenames.h"
 #include "audio/engineplayer.h"
 #include "core/dancedatabase.h"
+#include "core/menuorder.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
@@ -171,6 +172,45 @@ QStringList unnamedControls(QWidget* window) {
                                 QString::fromLatin1(w->metaObject()->className()), w->objectName());
     }
     return unnamed;
+}
+
+// Every menu reads in its fixed order, whichever part of the program built its entries first,
+// and the Utilities, Options and Player Control menus hold all of theirs.
+TEST_F(OpenApplication, TheMenusHoldTheirEntriesInTheirOrder) {
+    const QStringList complete[] = {
+        {},
+        {"Play", "Play after delay", "Pause", "Stop", "Previous Dance", "Next Dance", "Next Tab",
+         "First Tab", "Tempo", "Volume"},
+        {},
+        {"PlayList Editor", "Observe/Play Past Programs", "Recheck Dance Database",
+         "Frequency Count", "Export Selected Dance List", "Search for Lost Music",
+         "Magic Programmer", "Magnifying Glass", "Tab Editor", "Tone Control",
+         "Available Accented Character Entry"},
+        {"Change Programmer", "Change Database", "Setup Screen", "Dance Program on 2nd Monitor",
+         "Reset 2nd Monitor Position+Params", "Duplicate Warning", "Insert Tab ",
+         "Country Hierarchy", "Clear Major Selections", "Super Clear"},
+    };
+    for (int m = 0; m < int(MainWindow::Menu::Count); ++m) {
+        QStringList captions;
+        for (QAction* a : app.mainWindow().menu(MainWindow::Menu(m))->actions())
+            if (!a->isSeparator())
+                captions << a->text();
+        int last = -1;
+        bool unknownSeen = false;
+        for (const QString& caption : captions) {
+            const int rank = MenuOrder::rank(m, caption);
+            if (rank < 0) {
+                unknownSeen = true;
+                continue;
+            }
+            EXPECT_FALSE(unknownSeen) << caption.toStdString() << " after an unlisted entry";
+            EXPECT_GT(rank, last) << caption.toStdString() << " out of order in menu " << m;
+            last = rank;
+        }
+        if (m < int(std::size(complete)) && !complete[m].isEmpty()) {
+            EXPECT_EQ(captions, complete[m]) << "menu " << m;
+        }
+    }
 }
 
 // Resting on a row of the Program queue shows its dance in the information strip.

@@ -161,3 +161,27 @@ TEST_F(HallPageApplication, theSetupScreenSwitchesItOffAndClosesThePhonesConnect
     EXPECT_FALSE(app->hallPage().service().running());
     EXPECT_TRUE(settle([&] { return phone.state() == QAbstractSocket::UnconnectedState; }));
 }
+
+// The switch, port and address chosen in the Setup screen come back at the next start; a run
+// with the page on from the command line leaves them as they were.
+TEST(HallPageSettingsLines, StoredAndReadBack) {
+    Settings s;
+    EXPECT_EQ(HallPageWiring::storedIn(s), HallPageSettings{});
+    HallPageSettings page;
+    page.on = true;
+    page.port = 9123;
+    page.listenAddress = QStringLiteral("192.168.1.20");
+    HallPageWiring::storeIn(s, page);
+    EXPECT_EQ(s.laterLine(u"HallPagePort"), "9123");
+    Settings back;
+    ASSERT_TRUE(SettingsFormat::parse(SettingsFormat::format(s, false), back, true));
+    EXPECT_EQ(HallPageWiring::storedIn(back), page);
+
+    // Damaged lines fall back to the defaults, one value at a time.
+    back.setLaterLine(QStringLiteral("HallPagePort"), QStringLiteral("70000"));
+    back.setLaterLine(QStringLiteral("HallPageOn"), QStringLiteral("yes"));
+    const HallPageSettings damaged = HallPageWiring::storedIn(back);
+    EXPECT_FALSE(damaged.on);
+    EXPECT_EQ(damaged.port, HallPageSettings::kDefaultPort);
+    EXPECT_EQ(damaged.listenAddress, page.listenAddress);
+}

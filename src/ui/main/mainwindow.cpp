@@ -3,6 +3,7 @@
 #include "ui/common/growingtext.h"
 #include "ui/common/noticeframewidget.h"
 
+#include "core/menuorder.h"
 #include "core/noticeframe.h"
 #include "core/windowplacement.h"
 
@@ -188,7 +189,20 @@ void MainWindow::buildMenus() {
 QAction* MainWindow::addMenuEntry(Menu which, const QString& caption,
                                   const QKeySequence& shortcut) {
     QMenu* m = menu(which);
-    QAction* a = m->addAction(caption);
+    auto* a = new QAction(caption, m);
+    // Before the first entry that comes later in the menu's order; unknown entries go last.
+    const int rank = MenuOrder::rank(int(which), caption);
+    QAction* before = nullptr;
+    if (rank >= 0) {
+        for (QAction* existing : m->actions()) {
+            const int other = MenuOrder::rank(int(which), existing->text());
+            if (other > rank || other < 0) {
+                before = existing;
+                break;
+            }
+        }
+    }
+    m->insertAction(before, a);
     if (!shortcut.isEmpty()) {
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::ApplicationShortcut);
