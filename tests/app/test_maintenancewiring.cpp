@@ -3,9 +3,11 @@
 #include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
 #include "core/textlines.h"
+#include "maintenance/danceeditormodel.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "scriptedprompter.h"
+#include "selector/selectormodel.h"
 #include "tempfolder.h"
 #include "ui/main/mainwindow.h"
 #include "virtualclock.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +132,48 @@ TEST_F(MaintenanceMenus, RecheckTagsAMovedFileAndTheSearchFindsIt) {
     EXPECT_EQ(entry(app, "Export Selected Dance List")->shortcut(), QKeySequence("Ctrl+E"));
     EXPECT_NE(entry(app, "Search for Lost Music"), nullptr);
     EXPECT_NE(entry(app, "Read Database+Ini file From Backup Location (_bu)"), nullptr);
+}
+
+TEST_F(MaintenanceMenus, TheEditorsButtonRenamesTheFileAndTheRecordFollows) {
+    DanceEditorRequest request;
+    request.databaseIndex = 1;
+    request.selectorNames = app.selector().selectorNames();
+    request.selectorPosition = int(request.selectorNames.indexOf("Mayim"));
+    request.scrollPosition = app.selector().scrollPosition();
+    request.foundCount = app.selector().foundCount();
+    ASSERT_TRUE(app.danceEditor()->openUpdate(request));
+    QApplication::processEvents();
+
+    QWidget* renameWindow = nullptr;
+    QPushButton* change = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowTitle() == "Rename or move a dance on your computer")
+            renameWindow = w;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (b->text().startsWith("&Change filename of music file") && b->isVisible())
+                change = b;
+        }
+    }
+    ASSERT_NE(renameWindow, nullptr);
+    ASSERT_NE(change, nullptr) << "the editor offers the rename";
+    change->click();
+    ASSERT_TRUE(renameWindow->isVisible());
+    auto* name = renameWindow->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Mayim.wav");
+    name->setText("Mayim Mayim.wav");
+    for (QPushButton* b : renameWindow->findChildren<QPushButton*>()) {
+        if (b->text() == "&Make this change")
+            b->click();
+    }
+
+    EXPECT_FALSE(renameWindow->isVisible());
+    EXPECT_TRUE(dir.exists("music/Mayim Mayim.wav"));
+    EXPECT_FALSE(dir.exists("music/Mayim.wav"));
+    EXPECT_EQ(app.database()[1].fileName, "Mayim Mayim.wav");
+    EXPECT_EQ(app.database()[1].displayName, "Mayim") << "the name and the lists keep the dance";
+    EXPECT_TRUE(app.danceEditor()->closeButton());
+    EXPECT_TRUE(dir.read("dance_data_int.txt").contains("\"Mayim Mayim.wav\""));
 }
 
 } // namespace
