@@ -45,7 +45,11 @@ void Application::buildDisplay() {
     DisplayWiring::Queries queries;
     queries.sequencer = [this] { return sequencer(); };
     queries.setupScreenOpen = [this] { return setupOpen(); };
-    queries.editorOpen = [this] { return editor_ && editor_->isOpen(); };
+    // The display stays behind the Programmer's tool windows: the editor, the Magic Programmer.
+    queries.editorOpen = [this] {
+        return (editor_ && editor_->isOpen()) ||
+               (historyWiring_ && historyWiring_->magicProgrammerOpen());
+    };
     queries.focusSearchBox = [this] { returnToSearchBox(); };
     queries.exitValues = [this](const Settings& s) { return exitValues(s); };
     display_ = std::make_unique<DisplayWiring>(
