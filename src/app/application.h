@@ -16,6 +16,7 @@ class TabStopWiring;
 class MaintenanceWiring;
 class HistoryWiring;
 class PlaybackWiring;
+class ZoomWindow;
 class TabularWiring;
 class PlaylistWiring;
 class DanceEditorModel;
@@ -237,6 +238,8 @@ private:
     std::unique_ptr<ToneControl> toneControl_;
     std::unique_ptr<SetupScreen> setupScreen_;
     std::unique_ptr<accentedKeyboard> accents_;
+    // The program's magnifying glass; a child of the main window.
+    ZoomWindow* zoom_ = nullptr;
     std::unique_ptr<QueueWidgets> queueWidgets_;
     std::unique_ptr<DisplayWiring> display_;
     std::unique_ptr<CdWiring> cd_;

@@ -14,6 +14,7 @@
 #include "selector/selectormodel.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/quickhelpwindow.h"
+#include "ui/main/zoomwindow.h"
 #include "ui/selector/accentedkeyboard.h"
 
 #include <QAction>
@@ -80,9 +81,13 @@ void Application::wireMenus() {
     auto* magnifier =
         main_->addMenuEntry(MainWindow::Menu::Utilities, QStringLiteral("Magnifying Glass"),
                             QKeySequence(QStringLiteral("Ctrl+G")));
+    // The desktop's own magnifier where one is installed, else the program's glass.
+    zoom_ = new ZoomWindow(main_.get());
     connect(magnifier, &QAction::triggered, this, [this] {
-        if (!ScreenMagnifier::start())
-            notice_->smallMsgBoxOnFor(ScreenMagnifier::noneFound, std::chrono::seconds(6));
+        if (zoom_->isVisible())
+            zoom_->hide();
+        else if (!ScreenMagnifier::start())
+            zoom_->show();
     });
 
     accents_ = std::make_unique<accentedKeyboard>();

@@ -17,10 +17,6 @@ bool gnomeMagnifierOn(const QString& gsettings) {
 
 } // namespace
 
-const QString ScreenMagnifier::noneFound =
-    QStringLiteral("No screen magnifier was found on this computer.\r\rInstall one (kmag, "
-                   "magnus or xzoom), or use the desktop's own zoom.");
-
 const QStringList ScreenMagnifier::programs = {QStringLiteral("kmag"), QStringLiteral("magnus"),
                                                QStringLiteral("xzoom")};
 

@@ -18,7 +18,6 @@ public:
     // Finds a program on the path; empty when it is not installed.
     using Finder = std::function<QString(const QString& name)>;
 
-    static const QString noneFound;
     // Stand-alone magnifiers, in the order they are tried.
     static const QStringList programs;
 

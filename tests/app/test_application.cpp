@@ -25,6 +25,7 @@
 #include "ui/cd/playcdwindow.h"
 #include "ui/main/chooserwindow.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/zoomwindow.h"
 #include "ui/queue/holderpanel.h"
 #include "ui/queue/queueprogrampanel.h"
 #include "ui/queue/queuewidgets.h"
@@ -211,6 +212,29 @@ TEST_F(OpenApplication, TheMenusHoldTheirEntriesInTheirOrder) {
             EXPECT_EQ(captions, complete[m]) << "menu " << m;
         }
     }
+}
+
+// Without a magnifier on the desktop, Magnifying Glass shows the program's own glass; pressed
+// again, it puts it away.
+TEST_F(OpenApplication, TheMagnifyingGlassShowsTheProgramsOwnWhereTheDesktopHasNone) {
+    TempFolder emptyPath;
+    const QByteArray oldPath = qgetenv("PATH");
+    const QByteArray oldDesktop = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    qputenv("XDG_CURRENT_DESKTOP", "none");
+    QAction* entry = menuEntry(&app.mainWindow(), QStringLiteral("Magnifying Glass"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    entry->trigger();
+    auto* glass = app.mainWindow().findChild<ZoomWindow*>();
+    ASSERT_NE(glass, nullptr);
+    EXPECT_TRUE(glass->isVisible());
+    EXPECT_EQ(glass->accessibleName(), "Magnifying Glass");
+    EXPECT_EQ(glass->view().size(), glass->size());
+    entry->trigger();
+    EXPECT_FALSE(glass->isVisible());
+    qputenv("PATH", oldPath);
+    qputenv("XDG_CURRENT_DESKTOP", oldDesktop);
 }
 
 // Resting on a row of the Program queue shows its dance in the information strip.
