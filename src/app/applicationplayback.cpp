@@ -8,6 +8,7 @@
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
 #include "app/playbackwiring.h"
+#include "app/sessionwiring.h"
 #include "audio/bassplayer.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -44,9 +45,9 @@ void Application::buildDisplay() {
     queries.setupScreenOpen = [this] { return setupOpen(); };
     queries.editorOpen = [this] { return editor_ && editor_->isOpen(); };
     queries.focusSearchBox = [this] { returnToSearchBox(); };
-    queries.exitValues = [this](const Settings& s) { return exitValues(s); };
+    queries.exitValues = [this](const Settings& s) { return session_->exitValues(s); };
     display_ = std::make_unique<DisplayWiring>(
-        DisplayWiring::Parts{*database_, *settings_, *settingsFile_, *session_, *queue_,
+        DisplayWiring::Parts{*database_, *settings_, *settingsFile_, session(), *queue_,
                              *queueFiles_, *history_, *playedModel_, *main_, *notice_, *clock_,
                              options_.programFolder},
         std::move(queries));
@@ -55,11 +56,11 @@ void Application::buildDisplay() {
 void Application::buildPlayback() {
     playback_ = std::make_unique<PlaybackWiring>(PlaybackWiring::Parts{
         *player_, *queue_, *queueDances_, *queueWidgets_, *holder_, *database_, *settings_,
-        *session_, *selector_, *profile_, *playedHistory_, *playedModel_, display_->display(),
+        session(), *selector_, *profile_, *playedHistory_, *playedModel_, display_->display(),
         *main_, *prompter_, *notice_, *clock_, options_.programFolder,
         [this] { returnToSearchBox(); }});
     editor_ = std::make_unique<EditorWiring>(
-        EditorWiring::Parts{*database_, *settings_, *settingsFile_, *session_, *selector_, *queue_,
+        EditorWiring::Parts{*database_, *settings_, *settingsFile_, session(), *selector_, *queue_,
                             *holder_, *player_, playback_->sequencer(), display_->display(), *main_,
                             *accents_, *prompter_, *notice_, *clock_, options_.programFolder});
     watchMouseOverMainWindow();
