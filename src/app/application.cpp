@@ -175,7 +175,7 @@ void Application::buildQueue() {
                                                             *prompter_, *notice_, *clock_);
     queueHeadings_ = std::make_unique<QueueHeadings>();
     queueFiles_ = std::make_unique<QueueStateFiles>(options_.programFolder, *queue_, *holder_,
-                                                    [this] { return session().RestoringRun; });
+                                                    [this] { return session().restoringRun(); });
     queueWidgets_ = std::make_unique<QueueWidgets>(*queue_, *holder_, *queueCommands_,
                                                    *queueHeadings_, main_.get());
     main_->place(MainWindow::Area::Queue, queueWidgets_->buildArea(main_.get()), 1);

@@ -152,7 +152,7 @@ void PlaybackWiring::focusSearchBox() {
 }
 
 bool PlaybackWiring::restoringRun() const {
-    return p_.session.RestoringRun;
+    return p_.session.restoringRun();
 }
 
 bool PlaybackWiring::databaseSwitched() const {

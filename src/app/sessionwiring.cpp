@@ -199,7 +199,7 @@ void SessionWiring::applyDatabaseSettings() {
         playback->sequencer().databaseOpened();
     // The queue and the Holder of a run that ended abnormally before its first dance: no
     // journal names that run, but its state files are still there (a normal exit removes them).
-    if (databaseOpens_ == 1 && !session_->RestoringRun && p.queue.isEmpty() &&
+    if (databaseOpens_ == 1 && !session_->restoringRun() && p.queue.isEmpty() &&
         p.holder.count() == 0) {
         p.queueFiles.RestoreQueue();
         p.queueFiles.RestoreHolder();
