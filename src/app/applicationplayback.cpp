@@ -17,6 +17,7 @@
 #include "maintenance/danceeditormodel.h"
 #include "queue/playedearliermodel.h"
 #include "queue/queueentrydatabasedances.h"
+#include "queue/selectorsnippet.h"
 #include "queue/sequencer.h"
 #include "selector/selectormodel.h"
 #include "ui/main/mainwindow.h"
@@ -83,14 +84,14 @@ void Application::wirePlaybackHooks() {
         settings_->displayFlags ^= 1;
         display_->display().settingsChanged();
     };
-    hooks.playerIsPlaying = [this] { return playback_ && playback_->playerBusy(); };
+    hooks.playerIsPlaying = [this] { return playback_ && playback_->snippet().playerBusy(); };
     hooks.playSnippet = [this](const DanceRecord& dance) {
         if (playback_)
-            playback_->playSnippet(dance);
+            playback_->snippet().play(dance);
     };
     hooks.endSnippet = [this] {
         if (playback_)
-            playback_->endSnippet();
+            playback_->snippet().end();
     };
     hooks.openDanceEditor = [this](const DanceEditorRequest& request) {
         if (editor_)
