@@ -11,24 +11,19 @@
 #include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
+#include "app/sessionwiring.h"
 #include "app/tabstopwiring.h"
 #include "app/tabularwiring.h"
-#include "audio/audiolibrarycheck.h"
 #include "audio/bassplayer.h"
 #include "audio/engineplayer.h"
 #include "audio/playercreation.h"
-#include "audio/tonesliders.h"
 #include "core/dancedatabase.h"
-#include "core/databasebackup.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
 #include "core/settingsfile.h"
 #include "core/setupscreenmodel.h"
-#include "core/singleinstance.h"
 #include "core/systemclock.h"
-#include "core/version.h"
-#include "core/windowcaption.h"
 #include "display/dancehalldisplay.h"
 #include "history/historyrecorder.h"
 #include "maintenance/danceeditormodel.h"
@@ -42,7 +37,6 @@
 #include "queue/queuestatefiles.h"
 #include "queue/sequencer.h"
 #include "selector/hoverstrip.h"
-#include "selector/mousewheel.h"
 #include "selector/programprofile.h"
 #include "selector/selectormodel.h"
 #include "selector/selectorpanelmodel.h"
@@ -50,14 +44,11 @@
 #include "ui/common/dialogprompter.h"
 #include "ui/common/fontmetricsmeasurer.h"
 #include "ui/common/popupnotice.h"
-#include "ui/main/chooserwindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/quickhelpwindow.h"
-#include "ui/main/startupwindow.h"
 #include "ui/player/playedearlierhistory.h"
 #include "ui/player/playedearlierpanel.h"
 #include "ui/player/tonecontrol.h"
-#include "ui/queue/dragicons.h"
 #include "ui/queue/queuewidgets.h"
 #include "ui/selector/accentedkeyboard.h"
 #include "ui/selector/selectorcriteriapanel.h"
@@ -69,11 +60,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDate>
-#include <QLabel>
-#include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
 #include <utility>
 
 const QString Application::noSoundDeviceNotice = QStringLiteral(
@@ -99,33 +85,18 @@ Application::Application(Options options) : options_(std::move(options)) {
     settingsFile_ = std::make_unique<SettingsFile>(options_.programFolder, *prompter_, *clock_);
     database_ =
         std::make_unique<DanceDatabase>(options_.programFolder, *prompter_, *notice_, *clock_);
-    instance_ = std::make_unique<SingleInstance>(options_.programFolder);
-    session_ = std::make_unique<SessionController>(*settings_, *settingsFile_, *database_,
-                                                   *instance_, *prompter_, *notice_, *this);
     history_ = std::make_unique<HistoryRecorder>(
         options_.programFolder, *clock_, *prompter_, *notice_,
-        HistoryRecorder::RunState{[this] { return session_->CurrentProgrammer; },
+        HistoryRecorder::RunState{[this] { return session().currentProgrammer(); },
                                   [this] { return database_->identity(); },
                                   [this] { return settings_->playedLogFolder; },
                                   [this] { return player_ ? player_->underruns() : 0; }});
-    chooserWindow_ = std::make_unique<ChooserWindow>(session_->chooser());
-    startupWindow_ = std::make_unique<StartupWindow>();
+    session_ = std::make_unique<SessionWiring>(
+        SessionWiring::Parts{*settings_, *settingsFile_, *database_, *history_, *main_, *prompter_,
+                             *notice_, *clock_, options_.programFolder, audioFolder()});
+    connect(session_.get(), &SessionWiring::quitRequested, this, &Application::quitRequested);
     quickHelp_ = std::make_unique<QuickHelpWindow>(main_.get());
     popup_ = std::make_unique<PopupNotice>();
-
-    connect(chooserWindow_.get(), &ChooserWindow::programmerChosen, this,
-            [this](int i) { session_->programmerButton(i); });
-    connect(chooserWindow_.get(), &ChooserWindow::databaseChosen, this,
-            [this](int i) { session_->databaseButton(i == 0 ? Database1 : Database2); });
-    connect(chooserWindow_.get(), &ChooserWindow::closedByUser, this,
-            [this] { session_->chooserClosed(); });
-    connect(main_.get(), &MainWindow::exitClicked, this, [this] {
-        if (closeEditorFirst())
-            session_->ConfirmExit();
-    });
-    connect(main_.get(), &MainWindow::closeRequested, this, [this](bool* accept) {
-        *accept = closeEditorFirst() && session_->mainWindowCloseRequested();
-    });
     connect(popup_.get(), &PopupNotice::expired, this, [this] { notice_->smallMsgBoxOff(); });
     buildQueue();
     buildSelector();
@@ -152,11 +123,52 @@ Application::Application(Options options) : options_(std::move(options)) {
     tabular_ = std::make_unique<TabularWiring>(
         TabularWiring::Parts{*main_, *selector_, *database_, *settings_, *selectorActions_,
                              *notice_, *prompter_, *hover_, *queueWidgets_, selectorPanel_});
+    wireSession();
+}
+
+void Application::wireSession() {
+    SessionWiring::Hooks hooks;
+    hooks.makePlayer = [this] { return makePlayer(); };
+    hooks.player = [this] { return player_.get(); };
+    hooks.playback = [this] { return playback_.get(); };
+    hooks.closeEditorFirst = [this] { return closeEditorFirst(); };
+    hooks.playlist = [this] { return playlist_.get(); };
+    hooks.applyWindowSettings = [this] {
+        applyListColours();
+        if (toneControl_)
+            toneControl_->applyFirstPreset();
+    };
+    hooks.startupSettingsApplied = [this] {
+        hallPage_->applyStoredSettings();
+        // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
+        // wheel then moves none of the lists. The hook is decided once, at the first start-up.
+        if (!wheelHooked_) {
+            wheelHooked_ = settings_->wheelHooked();
+            if (!*wheelHooked_)
+                qApp->installEventFilter(this);
+        }
+    };
+    hooks.hideWindows = [this] {
+        quickHelp_->hide();
+        popup_->hide();
+        accents_->hide();
+        if (editor_)
+            editor_->hideWindow();
+        if (tabs_)
+            tabs_->hideWindow();
+        if (maintenance_)
+            maintenance_->hideWindows();
+        display_->hideWindow();
+    };
+    session_->attach(SessionWiring::Pieces{*selector_, *histograms_, *duplicateWarning_, *queue_,
+                                           *holder_, *queueFiles_, display_->display(),
+                                           *setupModel_},
+                     std::move(hooks));
 }
 
 void Application::buildSetup() {
     measurer_ = std::make_unique<FontMetricsMeasurer>();
-    setupHost_ = std::make_unique<AppSetupHost>(*settings_, *session_, *selector_);
+    setupHost_ = std::make_unique<AppSetupHost>(*settings_, session(), *selector_);
     setupModel_ = std::make_unique<SetupScreenModel>(*settingsFile_, *setupHost_, *prompter_,
                                                      *notice_, *clock_, *measurer_);
     setupScreen_ = std::make_unique<SetupScreen>(*setupModel_);
@@ -173,9 +185,9 @@ void Application::buildSetup() {
         display_->display().settingsChanged();
     };
     hooks.afterSave = [this] {
-        chooserChanged();
-        if (session_->databaseOpen())
-            setCaption(session_->caption());
+        session_->chooserChanged();
+        if (session().databaseOpen())
+            session_->setCaption(session().caption());
         display_->display().settingsChanged();
         applyListColours();
     };
@@ -195,7 +207,7 @@ void Application::buildQueue() {
                                                             *prompter_, *notice_, *clock_);
     queueHeadings_ = std::make_unique<QueueHeadings>();
     queueFiles_ = std::make_unique<QueueStateFiles>(options_.programFolder, *queue_, *holder_,
-                                                    [this] { return session_->RestoringRun; });
+                                                    [this] { return session().restoringRun(); });
     queueWidgets_ = std::make_unique<QueueWidgets>(*queue_, *holder_, *queueCommands_,
                                                    *queueHeadings_, main_.get());
     main_->place(MainWindow::Area::Queue, queueWidgets_->buildArea(main_.get()), 1);
@@ -261,218 +273,25 @@ DanceEditorModel* Application::danceEditor() {
 }
 
 bool Application::start() {
-    using R = SessionController::StartUpResult;
-    const R result = session_->StartUp();
-    switch (result) {
-    case R::AlreadyRunning:
-    case R::AudioLibraryMissing:
-    case R::LibraryRejected:
-    case R::DatabaseTooBig:
-        finished_ = true;
-        return false;
-    case R::ChooserShown:
-    case R::RunRestored:
-    case R::NoSettings:
-        break;
-    }
-    return !finished_;
+    return session_->start();
 }
 
-void Application::showStartupWindow(bool show) {
-    if (show) {
-        startupWindow_->adjustSize();
-        startupWindow_->show();
-    } else {
-        startupWindow_->hide();
-    }
+bool Application::finished() const {
+    return session_->finished();
 }
 
-void Application::showMainWindow(bool show) {
-    if (show) {
-        main_->placeOnScreen(
-            settings_->laterLine(QString::fromLatin1(SettingsFormat::kMainWindowLine)));
-        main_->show();
-        main_->raise();
-    } else {
-        main_->hide();
-    }
+ChooserWindow& Application::chooser() {
+    return session_->chooser();
 }
 
-void Application::showChooser(bool show) {
-    if (show) {
-        chooserWindow_->sync();
-        chooserWindow_->show();
-        chooserWindow_->raise();
-        chooserWindow_->activateWindow();
-    } else {
-        chooserWindow_->hideQuietly();
-    }
-}
-
-void Application::chooserChanged() {
-    chooserWindow_->sync();
-}
-
-void Application::setCaption(const QString& caption) {
-    main_->setWindowTitle(caption);
-    chooserWindow_->setWindowTitle(caption.isEmpty() ? WindowCaption::plain() : caption);
-}
-
-void Application::setChangeDatabaseEnabled(bool enabled) {
-    main_->changeDatabaseAction()->setEnabled(enabled);
-}
-
-void Application::prepareMainWindow() {
-    main_->dateLabel()->setText(QLocale().toString(clock_->today(), QLocale::LongFormat));
-}
-
-void Application::quit() {
-    finished_ = true;
-    if (!shutdownMessage_.isEmpty())
-        prompter_->inform(std::exchange(shutdownMessage_, QString()));
-    showStartupWindow(false);
-    chooserWindow_->hideQuietly();
-    quickHelp_->hide();
-    popup_->hide();
-    accents_->hide();
-    if (editor_)
-        editor_->hideWindow();
-    if (tabs_)
-        tabs_->hideWindow();
-    if (maintenance_)
-        maintenance_->hideWindows();
-    display_->hideWindow();
-    main_->closeQuietly();
-    Q_EMIT quitRequested();
-}
-
-std::optional<RestoredRun> Application::restoreFromJournal() {
-    if (auto journal = history_->RestoreFromJournal())
-        return journal->restoredRun();
-    return std::nullopt;
-}
-
-void Application::replayJournal() {
-    HistoryRecorder::ReplayHandlers handlers;
-    handlers.programmer = [this](const QString& name) {
-        session_->setCurrentProgrammer(name);
-        setCaption(WindowCaption::forRestoredProgrammer(name));
-    };
-    // A dance of the crashed run goes through the sequencer again, silently, so that it counts
-    // as played with everything that follows from that; anything else goes straight back into
-    // the played list.
-    handlers.dance = [this](const QString& name) {
-        if (!playback_ || !playback_->replayDance(name))
-            history_->recordPlayed(name);
-    };
-    history_->replayJournal(handlers);
-}
-
-void Application::addPlayedLine(const QString& line) {
-    history_->recordPlayed(line);
-}
-
-void Application::appendJournalLine(const QString& line) {
-    history_->appendJournalLine(line);
-}
-
-bool Application::anyDancePlayed() {
-    return history_->anyDancePlayed();
-}
-
-void Application::writeProgramLog() {
-    // A log that cannot be written never holds up the shutdown: the user is told once the
-    // database, the settings and the recovery files have been dealt with.
-    history_->WriteProgramLog(settings_->playedLogFolder,
-                              sequencer() ? sequencer()->times().programFinish() : QString(),
-                              &shutdownMessage_);
-}
-
-void Application::applyDatabaseSettings() {
-    history_->databaseOpened(database_->identity());
-    // Year range, captions and name lists of the database now open.
-    selector_->databaseOpened();
-    const EightTexts types = selector_->typeCaptions();
-    histograms_->setTypeCaptions(types[0], types[1]);
-    duplicateWarning_->setChecked(selector_->duplicateWarning());
-    ++databaseOpens_;
-    if (sequencer())
-        sequencer()->databaseOpened();
-    // The queue and the Holder of a run that ended abnormally before its first dance: no
-    // journal names that run, but its state files are still there (a normal exit removes them).
-    if (databaseOpens_ == 1 && !session_->RestoringRun && queue_->isEmpty() &&
-        holder_->count() == 0) {
-        queueFiles_->RestoreQueue();
-        queueFiles_->RestoreHolder();
-    }
-}
-
-void Application::refreshSelector() {
-    selector_->RefreshSelector();
-}
-
-void Application::superClear() {
-    selector_->superClear();
-}
-
-void Application::clearNameLists() {
-    // The country and choreographer lists shown by the Selector empty with the database's (which
-    // the change of database clears right after this); the database opened next fills them.
-    QMetaObject::invokeMethod(
-        selector_.get(), [this] { Q_EMIT selector_->criteriaChanged(); }, Qt::QueuedConnection);
-}
-
-void Application::restoreQueueAndDisplay() {
-    if (sequencer())
-        sequencer()->StopCommand();
-    queueFiles_->RestoreQueue();
-    queueFiles_->RestoreHolder();
-    display_->display().restoreAfterCrash();
-}
-
-void Application::refreshDisplay() {
-    display_->display().RefreshDanceHallDisplay();
-}
-
-void Application::showDisplayIfOn() {
-    display_->display().showIfSwitchedOn();
-}
-
-void Application::closeDisplay() {
-    display_->display().closeForShutdown();
+SessionController& Application::session() {
+    return session_->session();
 }
 
 void Application::applyListColours() {
     queueWidgets_->setBackColour(settings_->queueBackColour);
     playedPanel_->setBackColour(settings_->queueBackColour);
     selectorPanel_->setBackColour(settings_->queueBackColour);
-}
-
-ExitValues Application::exitValues(const Settings& s) {
-    // What the main window knows better than the settings read at start-up.
-    ExitValues values = ExitValues::from(s);
-    values.repertoireMask = selector_->criteria().repertoireMask;
-    values.searchSubstrings = selector_->searchSubstrings();
-    values.mainWindowGeometry = main_->geometryText();
-    return values;
-}
-
-void Application::setPauseSeconds(double seconds) {
-    // The box shows the pause of the database being opened; its rules and the pause timer follow
-    // when that database's settings are applied, right after.
-    if (!sequencer())
-        return;
-    sequencer()->controls().setPauseText(QString::number(seconds));
-    sequencer()->controls().setPauseSeconds(seconds);
-}
-
-bool Application::playlistHasUnsavedEdits() {
-    return playlist_ && playlist_->hasUnsavedEdits();
-}
-
-void Application::showPlaylistEditor() {
-    if (playlist_)
-        playlist_->showEditor();
 }
 
 bool Application::closeEditorFirst() {
@@ -483,27 +302,12 @@ bool Application::setupOpen() const {
     return setupScreen_ && setupScreen_->isVisible();
 }
 
-void Application::applyCommonEnd() {
-    DragIcons::setCurrent(settings_->dragIconIndex);
-    duplicateWarning_->setChecked(selector_->duplicateWarning());
-    display_->display().applySettings();
-    applyListColours();
-    if (player_)
-        player_->disk_drive(settings_->cdDrive);
-    if (toneControl_)
-        toneControl_->applyFirstPreset();
-}
-
 QString Application::audioFolder() const {
     return options_.audioModuleFolder.isEmpty() ? options_.executableFolder
                                                 : options_.audioModuleFolder;
 }
 
-QStringList Application::audioLibraryProblems() {
-    return AudioLibraryCheck::startupProblems(audioFolder());
-}
-
-bool Application::initialisePlayer() {
+bool Application::makePlayer() {
     PlayerCreationOptions opts;
     if (options_.nullAudio)
         opts.engine.output = AudioEngine::OutputMode::Null;
@@ -529,40 +333,4 @@ bool Application::initialisePlayer() {
     connect(tone, &QAction::triggered, this, [this] { toneControl_->showAndRefresh(); });
     buildPlayback();
     return true;
-}
-
-void Application::stopPlayer() {
-    if (player_)
-        player_->done();
-}
-
-bool Application::reverbOn() {
-    return player_ && player_->toneSliders() && player_->toneSliders()->reverbOn();
-}
-
-void Application::prepareSetupScreen() {
-    setupModel_->prepare(SetupScreenModel::Prepare::StartUp);
-}
-
-void Application::saveSetupSilently() {
-    setupModel_->save(SetupScreenModel::SaveMode::WithinDatabaseChange);
-}
-
-void Application::showSetupScreenForSave() {
-    setupModel_->open();
-    setupModel_->save();
-}
-
-void Application::applyStartupSettings() {
-    selector_->restoreFromSettings();
-    hallPage_->applyStoredSettings();
-    // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
-    // wheel then moves none of the lists. The hook is decided once, at the first start-up.
-    if (!wheelHooked_) {
-        wheelHooked_ = settings_->wheelHooked();
-        if (!*wheelHooked_)
-            qApp->installEventFilter(this);
-    }
-    if (!settings_->wheelHooked())
-        prompter_->inform(wheelHookOffMessage());
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "core/sessionhost.h"
-
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
 
 class AppSelectorActions;
-class CdWiring;
 class DisplayWiring;
 class EditorWiring;
+class CdWiring;
 class FavoritesWiring;
-class TabStopWiring;
-class MaintenanceWiring;
+class HallPageWiring;
 class HistoryWiring;
+class MaintenanceWiring;
 class PlaybackWiring;
-class ZoomWindow;
-class TabularWiring;
 class PlaylistWiring;
+class TabStopWiring;
+class TabularWiring;
+class ZoomWindow;
+class SessionWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
 class PlayedEarlierHistory;
@@ -47,7 +47,6 @@ class SelectorModel;
 class SelectorHistograms;
 class SelectorPanel;
 class SelectorPanelModel;
-class HallPageWiring;
 class HistoryRecorder;
 class DanceDatabase;
 class DialogPrompter;
@@ -58,17 +57,15 @@ class Prompter;
 class QuickHelpWindow;
 class SessionController;
 class SettingsFile;
-class SingleInstance;
-class StartupWindow;
 class SystemClock;
 class Clock;
 struct Settings;
 
 // The composition root: owns every piece of the running program and wires them together. The
-// display for the dancers, the evening's playing and the dance editor each have a wiring class
-// of their own that answers what they ask of the rest of the program; the root answers the
-// start-up and shutdown sequence (SessionHost).
-class Application : public QObject, public SessionHost {
+// start-up and shutdown sequence, the display for the dancers, the evening's playing and the
+// dance editor each have a wiring class of their own that answers what they ask of the rest of
+// the program.
+class Application : public QObject {
     Q_OBJECT
 public:
     struct Options {
@@ -94,8 +91,8 @@ public:
     bool start();
 
     MainWindow& mainWindow() { return *main_; }
-    ChooserWindow& chooser() { return *chooserWindow_; }
-    SessionController& session() { return *session_; }
+    ChooserWindow& chooser();
+    SessionController& session();
     DanceDatabase& database() { return *database_; }
     Settings& settings() { return *settings_; }
     HistoryRecorder& history() { return *history_; }
@@ -111,57 +108,19 @@ public:
     Sequencer* sequencer();
     DanceHallDisplay& display();
     DanceEditorModel* danceEditor();
+    PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     FavoritesWiring& favorites() { return *favorites_; }
     // Built with the player, like the sequencer.
     TabStopWiring* tabStops() { return tabs_.get(); }
     // Past Programs, the Frequency Count and the Magic Programmer; built with the player.
     HistoryWiring* historyWiring() { return historyWiring_.get(); }
     CdWiring& cd() { return *cd_; }
-    PlayedEarlierModel& playedEarlier() { return *playedModel_; }
     HallPageWiring& hallPage() { return *hallPage_; }
     TabularWiring& tabular() { return *tabular_; }
-    bool finished() const { return finished_; }
+    bool finished() const;
 
 Q_SIGNALS:
     void quitRequested();
-
-    // SessionHost
-public:
-    void showStartupWindow(bool show) override;
-    void showMainWindow(bool show) override;
-    void showChooser(bool show) override;
-    void chooserChanged() override;
-    void setCaption(const QString& caption) override;
-    void setChangeDatabaseEnabled(bool enabled) override;
-    void prepareMainWindow() override;
-    void quit() override;
-    std::optional<RestoredRun> restoreFromJournal() override;
-    void replayJournal() override;
-    void addPlayedLine(const QString& line) override;
-    void appendJournalLine(const QString& line) override;
-    bool anyDancePlayed() override;
-    void writeProgramLog() override;
-    void applyDatabaseSettings() override;
-    void refreshSelector() override;
-    void superClear() override;
-    void clearNameLists() override;
-    void restoreQueueAndDisplay() override;
-    void applyCommonEnd() override;
-    void applyStartupSettings() override;
-    QStringList audioLibraryProblems() override;
-    bool initialisePlayer() override;
-    void stopPlayer() override;
-    void prepareSetupScreen() override;
-    void saveSetupSilently() override;
-    void showSetupScreenForSave() override;
-    bool reverbOn() override;
-    void refreshDisplay() override;
-    void showDisplayIfOn() override;
-    void closeDisplay() override;
-    ExitValues exitValues(const Settings& s) override;
-    void setPauseSeconds(double seconds) override;
-    bool playlistHasUnsavedEdits() override;
-    void showPlaylistEditor() override;
 
 private:
     void buildPlayedEarlier();
@@ -184,12 +143,17 @@ private:
     void buildSetup();
     void buildFavorites();
     void buildTabStops();
+    void wireSession();
+    // Makes the player, its Tone Control and what plays through it; false when the audio
+    // library was refused.
+    bool makePlayer();
     void showAbout();
     void showAboutAudio();
 
     // The pieces end in the reverse of this order: the wiring classes first (the dance editor,
     // then the sequencer with its panels, then the display), then the widgets that belong to the
-    // main window, the main window, and the models the windows showed.
+    // main window, the main window, the models the windows showed, then the session that they
+    // all keep a reference to, and last the files and services beneath it.
     Options options_;
     std::unique_ptr<SystemClock> systemClock_;
     std::unique_ptr<DialogPrompter> dialogPrompter_;
@@ -199,9 +163,8 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<SettingsFile> settingsFile_;
     std::unique_ptr<DanceDatabase> database_;
-    std::unique_ptr<SingleInstance> instance_;
-    std::unique_ptr<SessionController> session_;
     std::unique_ptr<HistoryRecorder> history_;
+    std::unique_ptr<SessionWiring> session_;
     // The Program queue and the Holder.
     std::unique_ptr<QueueEntryDatabaseDances> queueDances_;
     std::unique_ptr<ProgramQueue> queue_;
@@ -229,8 +192,6 @@ private:
     SelectorHistograms* histograms_ = nullptr;
     PlayedEarlierPanel* playedPanel_ = nullptr;
     QAction* duplicateWarning_ = nullptr;
-    std::unique_ptr<ChooserWindow> chooserWindow_;
-    std::unique_ptr<StartupWindow> startupWindow_;
     std::unique_ptr<QuickHelpWindow> quickHelp_;
     std::unique_ptr<PopupNotice> popup_;
     // The player outlives everything that plays through it.
@@ -258,7 +219,4 @@ private:
     std::unique_ptr<PlaylistWiring> playlist_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
-    int databaseOpens_ = 0;
-    bool finished_ = false;
-    QString shutdownMessage_;
 };

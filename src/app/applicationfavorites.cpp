@@ -16,7 +16,7 @@
 
 void Application::buildFavorites() {
     favorites_ = std::make_unique<FavoritesWiring>(FavoritesWiring::Parts{
-        *database_, *settings_, *session_, *selector_, *holder_, *queueDances_, *main_, *clock_,
+        *database_, *settings_, session(), *selector_, *holder_, *queueDances_, *main_, *clock_,
         *prompter_, *notice_, options_.programFolder, [this] { returnToSearchBox(); }});
     Favorites* favorites = &favorites_->favorites();
     selectorActions_->setFavouritesHooks([favorites] { return favorites->showViewForRefresh(); },

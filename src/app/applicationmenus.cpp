@@ -23,10 +23,10 @@
 
 void Application::wireMenus() {
     connect(main_->changeProgrammerAction(), &QAction::triggered, this,
-            [this] { session_->ChangeProgrammer(); });
+            [this] { session().ChangeProgrammer(); });
     connect(main_->changeDatabaseAction(), &QAction::triggered, this, [this] {
         if (closeEditorFirst())
-            session_->ChangeDatabase();
+            session().ChangeDatabase();
     });
     connect(main_->quickHelpAction(), &QAction::triggered, this,
             [this] { quickHelp_->showBeside(main_.get(), true); });
@@ -40,7 +40,7 @@ void Application::wireMenus() {
                                        QStringLiteral("Backup Database (write to _bu)"),
                                        QKeySequence(QStringLiteral("Ctrl+B")));
     connect(backup, &QAction::triggered, this, [this] {
-        if (!session_->databaseOpen())
+        if (!session().databaseOpen())
             return;
         if (editor_) {
             editor_->backupDatabase();

@@ -7,10 +7,11 @@
 #include "app/appselectoractions.h"
 #include "app/displaywiring.h"
 #include "app/editorwiring.h"
-#include "app/maintenancewiring.h"
 #include "app/historywiring.h"
+#include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
+#include "app/sessionwiring.h"
 #include "audio/bassplayer.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -19,6 +20,7 @@
 #include "maintenance/danceeditormodel.h"
 #include "queue/playedearliermodel.h"
 #include "queue/queueentrydatabasedances.h"
+#include "queue/selectorsnippet.h"
 #include "queue/sequencer.h"
 #include "selector/selectormodel.h"
 #include "ui/main/mainwindow.h"
@@ -51,9 +53,9 @@ void Application::buildDisplay() {
                (historyWiring_ && historyWiring_->magicProgrammerOpen());
     };
     queries.focusSearchBox = [this] { returnToSearchBox(); };
-    queries.exitValues = [this](const Settings& s) { return exitValues(s); };
+    queries.exitValues = [this](const Settings& s) { return session_->exitValues(s); };
     display_ = std::make_unique<DisplayWiring>(
-        DisplayWiring::Parts{*database_, *settings_, *settingsFile_, *session_, *queue_,
+        DisplayWiring::Parts{*database_, *settings_, *settingsFile_, session(), *queue_,
                              *queueFiles_, *history_, *playedModel_, *main_, *notice_, *clock_,
                              options_.programFolder},
         std::move(queries));
@@ -62,16 +64,16 @@ void Application::buildDisplay() {
 void Application::buildPlayback() {
     playback_ = std::make_unique<PlaybackWiring>(PlaybackWiring::Parts{
         *player_, *queue_, *queueDances_, *queueWidgets_, *holder_, *database_, *settings_,
-        *session_, *selector_, *profile_, *playedHistory_, *playedModel_, display_->display(),
+        session(), *selector_, *profile_, *playedHistory_, *playedModel_, display_->display(),
         *main_, *prompter_, *notice_, *clock_, options_.programFolder,
         [this] { returnToSearchBox(); }});
     editor_ = std::make_unique<EditorWiring>(
-        EditorWiring::Parts{*database_, *settings_, *settingsFile_, *session_, *selector_, *queue_,
+        EditorWiring::Parts{*database_, *settings_, *settingsFile_, session(), *selector_, *queue_,
                             *holder_, *player_, playback_->sequencer(), display_->display(), *main_,
                             *accents_, *prompter_, *notice_, *clock_, options_.programFolder});
     buildTabStops();
     maintenance_ = std::make_unique<MaintenanceWiring>(MaintenanceWiring::Parts{
-        *database_, *settingsFile_, *session_, *selector_, *queue_, *player_,
+        *database_, *settingsFile_, session(), *selector_, *queue_, *player_,
         playback_->sequencer(), *main_, *prompter_, *notice_, *clock_, options_.programFolder,
         editor_->model(), editor_->window(), [this] { return closeEditorFirst(); }});
     historyWiring_ = std::make_unique<HistoryWiring>(HistoryWiring::Parts{
@@ -102,14 +104,14 @@ void Application::wirePlaybackHooks() {
         settings_->displayFlags ^= 1;
         display_->display().settingsChanged();
     };
-    hooks.playerIsPlaying = [this] { return playback_ && playback_->playerBusy(); };
+    hooks.playerIsPlaying = [this] { return playback_ && playback_->snippet().playerBusy(); };
     hooks.playSnippet = [this](const DanceRecord& dance) {
         if (playback_)
-            playback_->playSnippet(dance);
+            playback_->snippet().play(dance);
     };
     hooks.endSnippet = [this] {
         if (playback_)
-            playback_->endSnippet();
+            playback_->snippet().end();
     };
     hooks.openDanceEditor = [this](const DanceEditorRequest& request) {
         if (editor_)

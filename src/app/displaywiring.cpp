@@ -72,7 +72,7 @@ DisplaySource DisplayWiring::displaySource() const {
     if (!sequencer)
         return {};
     return displaySourceFrom(sequencer->nowPlaying(), p_.queue, p_.playedModel,
-                             p_.session.CurrentProgrammer);
+                             p_.session.currentProgrammer());
 }
 
 std::optional<TwipRect> DisplayWiring::mainWindowRect() const {
@@ -102,9 +102,9 @@ void DisplayWiring::saveSettings() {
 }
 
 bool DisplayWiring::closing() const {
-    return p_.session.Closing;
+    return p_.session.closing();
 }
 
 bool DisplayWiring::restoringRun() const {
-    return p_.session.RestoringRun;
+    return p_.session.restoringRun();
 }

@@ -2,7 +2,6 @@
 
 #include "audio/bassplayer.h"
 #include "core/dancedatabase.h"
-#include "core/musicpaths.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -13,6 +12,7 @@
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/queueentrydatabasedances.h"
+#include "queue/selectorsnippet.h"
 #include "queue/sequencer.h"
 #include "selector/danceinfo.h"
 #include "selector/programprofile.h"
@@ -32,6 +32,7 @@ PlaybackWiring::PlaybackWiring(Parts parts) : p_(std::move(parts)) {
                             p_.settings, p_.clock,         p_.prompter,     p_.notice,
                             *this,       p_.playedHistory, p_.programFolder};
     sequencer_ = std::make_unique<Sequencer>(std::move(context), p_.playedModel);
+    snippet_ = std::make_unique<SelectorSnippet>(p_.player, *sequencer_);
 
     MainWindow& main = p_.mainWindow;
     nowPlayingPanel_ = std::make_unique<NowPlayingPanel>(*sequencer_, &main);
@@ -57,28 +58,6 @@ bool PlaybackWiring::replayDance(const QString& name) {
     p_.queue.InsertQueueEntry(0, entry);
     sequencer_->Next();
     return true;
-}
-
-bool PlaybackWiring::playerBusy() const {
-    return p_.player.is_playing() != 0 || !sequencer_->snippetAllowed();
-}
-
-void PlaybackWiring::playSnippet(const DanceRecord& dance) {
-    snippetPreviousFile_ = p_.player.get_file_name();
-    snippetPlaying_ = true;
-    p_.player.dance_name(MusicPaths::join(dance.folder, dance.fileName));
-    p_.player.dance_volume(dance.volumeAdjust);
-    p_.player.dance_tempo(dance.effectiveSpeed());
-    p_.player.play();
-}
-
-void PlaybackWiring::endSnippet() {
-    if (!snippetPlaying_)
-        return;
-    snippetPlaying_ = false;
-    p_.player.stopdance(false);
-    p_.player.dance_name(snippetPreviousFile_);
-    sequencer_->pressOnNowPlaying(false);
 }
 
 void PlaybackWiring::RefreshDanceHallDisplay() {
@@ -153,7 +132,7 @@ void PlaybackWiring::focusSearchBox() {
 }
 
 bool PlaybackWiring::restoringRun() const {
-    return p_.session.RestoringRun;
+    return p_.session.restoringRun();
 }
 
 bool PlaybackWiring::databaseSwitched() const {

@@ -26,10 +26,10 @@ class Prompter;
 class QueueEntryDatabaseDances;
 class QueueWidgets;
 class SelectorModel;
+class SelectorSnippet;
 class Sequencer;
 class SessionController;
 class bassplayer;
-struct DanceRecord;
 struct Settings;
 
 // Playing the evening: the sequencer with its panels and menu, and what the sequencer asks of
@@ -75,12 +75,8 @@ public:
     // database (a CD track), which the caller records as played as it stands.
     bool replayDance(const QString& name);
 
-    // The Selector's preview of a dance: a snippet plays in the player and, on release, the
-    // file of the evening goes back in. Busy while a dance plays or the evening is about to
-    // start one by itself (the snippet's release would stop that dance).
-    bool playerBusy() const;
-    void playSnippet(const DanceRecord& dance);
-    void endSnippet();
+    // The Selector's preview of a dance through the evening's player.
+    SelectorSnippet& snippet() { return *snippet_; }
 
     void RefreshDanceHallDisplay() override;
     bool displayShown() const override;
@@ -106,10 +102,10 @@ private:
     std::function<void()> pauseListener_;
     Parts p_;
     std::function<void(int)> tabStopFollower_;
-    QString snippetPreviousFile_;
-    bool snippetPlaying_ = false;
-    // The sequencer outlives the panels and the menu that show it (they end in reverse order).
+    // The sequencer outlives the panels, the menu and the snippet that use it (they end in
+    // reverse order).
     std::unique_ptr<Sequencer> sequencer_;
+    std::unique_ptr<SelectorSnippet> snippet_;
     std::unique_ptr<NowPlayingPanel> nowPlayingPanel_;
     std::unique_ptr<PlayerControlsPanel> controlsPanel_;
     std::unique_ptr<PlayerControlsMenu> playerMenu_;

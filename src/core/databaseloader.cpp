@@ -1,6 +1,7 @@
 #include "core/databaseloader.h"
 
 #include "core/atomicfile.h"
+#include "core/busypointer.h"
 #include "core/cp1252.h"
 #include "core/dancerecordformat.h"
 #include "core/databaselines.h"
@@ -88,15 +89,6 @@ QString nameFromFile(const QString& fileName) {
         name.truncate(dot);
     return name;
 }
-
-class BusyPointer {
-public:
-    explicit BusyPointer(NoticeBoard& notice) : notice_(notice) { notice_.setBusy(true); }
-    ~BusyPointer() { notice_.setBusy(false); }
-
-private:
-    NoticeBoard& notice_;
-};
 
 } // namespace
 

@@ -31,10 +31,10 @@ SessionController::SessionController(Settings& settings, SettingsFile& settingsF
       prompter_(prompter), notice_(notice), host_(host) {}
 
 QString SessionController::caption() const {
-    if (CurrentProgrammer.isEmpty() && !databaseOpen_)
+    if (currentProgrammer_.isEmpty() && !databaseOpen_)
         return WindowCaption::plain();
     return WindowCaption::forProgrammer(
-        CurrentProgrammer, settings_.databaseNicknames[database_.identity()], databaseOpen_);
+        currentProgrammer_, settings_.databaseNicknames[database_.identity()], databaseOpen_);
 }
 
 void SessionController::setCaption() {
@@ -52,7 +52,7 @@ SessionController::StartUpResult SessionController::StartUp() {
 
     if (!identity_) {
         identity_ = Database1;
-        DatabaseChosenByDefault = true;
+        databaseChosenByDefault_ = true;
     }
 
     const QStringList missing = host_.audioLibraryProblems();
@@ -70,7 +70,7 @@ SessionController::StartUpResult SessionController::StartUp() {
     host_.prepareMainWindow();
 
     if (!host_.initialisePlayer()) {
-        LibraryVersionRejected = true;
+        libraryVersionRejected_ = true;
         host_.showStartupWindow(false);
         return StartUpResult::LibraryRejected;
     }
@@ -79,7 +79,6 @@ SessionController::StartUpResult SessionController::StartUp() {
         // Start-up ends here: the main window without Programmer or database, until the Setup
         // screen is saved.
         host_.showStartupWindow(false);
-        changeDatabaseEnabled = false;
         host_.setChangeDatabaseEnabled(false);
         host_.prepareSetupScreen();
         host_.showMainWindow(true);
@@ -101,24 +100,24 @@ SessionController::StartUpResult SessionController::StartUp() {
 
     StartUpResult result = StartUpResult::ChooserShown;
     if (restored && !restored->programmer.isEmpty()) {
-        RestoringRun = true;
-        CurrentProgrammer = restored->programmer;
+        restoringRun_ = true;
+        currentProgrammer_ = restored->programmer;
         identity_ = restored->database;
-        DatabaseChosenByDefault = false;
+        databaseChosenByDefault_ = false;
         host_.showMainWindow(true);
         mainWindowVisible_ = true;
         setCaption();
         host_.setPauseSeconds(settings_.pauseSecondsValue(restored->database));
         if (!openDatabaseBody(restored->database)) {
-            RestoringRun = false;
+            restoringRun_ = false;
             return StartUpResult::DatabaseTooBig;
         }
         notice_.smallMsgBoxOn(kThinking, false);
         host_.refreshSelector();
-        host_.addPlayedLine(QStringLiteral("Programmer: ") + CurrentProgrammer);
+        host_.addPlayedLine(QStringLiteral("Programmer: ") + currentProgrammer_);
         host_.replayJournal();
         host_.restoreQueueAndDisplay();
-        RestoringRun = false;
+        restoringRun_ = false;
         notice_.smallMsgBoxOff();
         result = StartUpResult::RunRestored;
     } else {
@@ -156,13 +155,13 @@ void SessionController::programmerButton(int index) {
     if (index < 0 || index >= ChooserModel::kProgrammerCount ||
         !chooser_.programmers[index].visible)
         return;
-    CurrentProgrammer = ChooserModel::nameFromCaption(chooser_.programmers[index].caption);
+    currentProgrammer_ = ChooserModel::nameFromCaption(chooser_.programmers[index].caption);
     chooser_.programmerChosen();
     setCaption();
 
-    const QString programmerLine = QStringLiteral("Programmer: ") + CurrentProgrammer;
-    if (ChangingProgrammer) {
-        ChangingProgrammer = false;
+    const QString programmerLine = QStringLiteral("Programmer: ") + currentProgrammer_;
+    if (changingProgrammer_) {
+        changingProgrammer_ = false;
         chooser_.hideDatabaseButtons();
         host_.chooserChanged();
         host_.addPlayedLine(programmerLine);
@@ -180,20 +179,18 @@ void SessionController::programmerButton(int index) {
     const bool blank1 = blankNickname(settings_.databaseNicknames[Database1]);
     const bool blank2 = blankNickname(settings_.databaseNicknames[Database2]);
     if (blank1 && blank2) {
-        changeDatabaseEnabled = false;
         host_.setChangeDatabaseEnabled(false);
         identity_.reset();
         // No database button has a name to press: nothing to wait for.
-        DatabaseChosenByDefault = false;
+        databaseChosenByDefault_ = false;
     } else if (blank1 || blank2) {
-        changeDatabaseEnabled = false;
         host_.setChangeDatabaseEnabled(false);
         OpenDatabase(blank1 ? Database2 : Database1);
         return;
     }
 
-    if (DatabaseChosenByDefault) {
-        DatabaseChosenByDefault = false;
+    if (databaseChosenByDefault_) {
+        databaseChosenByDefault_ = false;
         return; // wait for a database button
     }
 
@@ -213,7 +210,7 @@ void SessionController::databaseButton(DatabaseIndex db) {
 
 bool SessionController::OpenDatabase(DatabaseIndex db) {
     // Only the Programmer's own change to the other database counts as a switch.
-    const bool switching = ChangingDatabase && databaseOpen_ && database_.identity() != db;
+    const bool switching = changingDatabase_ && databaseOpen_ && database_.identity() != db;
     saveOpenDatabase();
     identity_ = db;
     database_.setIdentity(db);
@@ -233,9 +230,9 @@ bool SessionController::OpenDatabase(DatabaseIndex db) {
     if (openedBefore)
         host_.superClear();
 
-    if (ChangingDatabase) {
+    if (changingDatabase_) {
         host_.saveSetupSilently();
-        ChangingDatabase = false;
+        changingDatabase_ = false;
     }
 
     if (!reverbNoticeShown_ && host_.reverbOn()) {
@@ -268,7 +265,7 @@ bool SessionController::openDatabaseBody(DatabaseIndex db) {
     if (database_.LoadDatabase(false) == LoadResult::MustExit) {
         // The user has been told that the program ends: nothing of the sequence that opened
         // the database may go on.
-        KeepRecoveryFiles = true;
+        keepRecoveryFiles_ = true;
         ShutDown();
         return false;
     }
@@ -292,17 +289,17 @@ void SessionController::ChangeProgrammer() {
     host_.showChooser(true);
     host_.showMainWindow(false);
     mainWindowVisible_ = false;
-    ChangingProgrammer = true;
+    changingProgrammer_ = true;
 }
 
 void SessionController::ChangeDatabase() {
-    ChangingDatabase = true;
+    changingDatabase_ = true;
     host_.clearNameLists();
     database_.clearNameLists();
     chooser_.prepareForChangeOfDatabase(settings_.databaseNicknames[Database1],
                                         settings_.databaseNicknames[Database2]);
     host_.chooserChanged();
-    host_.setCaption(WindowCaption::forProgrammer(CurrentProgrammer));
+    host_.setCaption(WindowCaption::forProgrammer(currentProgrammer_));
     const bool blank1 = blankNickname(settings_.databaseNicknames[Database1]);
     const bool blank2 = blankNickname(settings_.databaseNicknames[Database2]);
     if (blank1 != blank2) {
@@ -315,9 +312,9 @@ void SessionController::ChangeDatabase() {
 }
 
 void SessionController::chooserClosed() {
-    if (ChangingProgrammer || ChangingDatabase) {
-        ChangingProgrammer = false;
-        ChangingDatabase = false;
+    if (changingProgrammer_ || changingDatabase_) {
+        changingProgrammer_ = false;
+        changingDatabase_ = false;
         host_.showMainWindow(true);
         mainWindowVisible_ = true;
         OpenDatabase(database_.identity());
@@ -335,7 +332,7 @@ void SessionController::chooserClosed() {
 }
 
 void SessionController::shutDownKeepingRecoveryFiles() {
-    KeepRecoveryFiles = true;
+    keepRecoveryFiles_ = true;
     ShutDown();
 }
 
@@ -353,13 +350,13 @@ bool SessionController::ConfirmExit() {
 }
 
 bool SessionController::mainWindowCloseRequested() {
-    if (Closing)
+    if (closing_)
         return true;
     return ConfirmExit();
 }
 
 void SessionController::ShutDown() {
-    if (Closing)
+    if (closing_)
         return;
     // Every step is tried, whatever the one before met.
     host_.stopPlayer();
@@ -371,11 +368,11 @@ void SessionController::ShutDown() {
     // it logs only what it plays itself.
     if (host_.anyDancePlayed())
         host_.writeProgramLog();
-    if (!KeepRecoveryFiles)
+    if (!keepRecoveryFiles_)
         removeRecoveryFiles();
-    Closing = true;
+    closing_ = true;
     host_.closeDisplay();
-    if (!LibraryVersionRejected)
+    if (!libraryVersionRejected_)
         settingsFile_.MergeSettingsAtExit(settings_, host_.exitValues(settings_));
     notice_.setBusy(false);
     host_.setCaption(WindowCaption::plain());
@@ -391,7 +388,6 @@ void SessionController::removeRecoveryFiles() {
 
 void SessionController::showChooserAfterFirstSave() {
     applyNicknamesToChooser();
-    changeDatabaseEnabled = true;
     host_.setChangeDatabaseEnabled(true);
     host_.showChooser(true);
 }

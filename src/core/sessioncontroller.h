@@ -57,29 +57,25 @@ public:
     // the evening (after a device failure the user chose to end on).
     void shutDownKeepingRecoveryFiles();
     // The Programmer of a crashed run, as its journal names it.
-    void setCurrentProgrammer(const QString& name) { CurrentProgrammer = name; }
+    void setCurrentProgrammer(const QString& name) { currentProgrammer_ = name; }
 
     // The first-run Setup screen save shows the chooser again with the new names.
     void showChooserAfterFirstSave();
 
     const ChooserModel& chooser() const { return chooser_; }
-    const QString& currentProgrammer() const { return CurrentProgrammer; }
+    const QString& currentProgrammer() const { return currentProgrammer_; }
     bool databaseOpen() const { return databaseOpen_; }
+    // A crashed run is being rebuilt from its journal: what it replays plays silently and
+    // rewrites no recovery files.
+    bool restoringRun() const { return restoringRun_; }
+    // The shutdown has begun; a second request to end is answered at once.
+    bool closing() const { return closing_; }
+    // The chooser is up for a change of database from the menu.
+    bool changingDatabase() const { return changingDatabase_; }
     // Whether the Programmer changed to the other database in this run (not a reopening of the
     // same one, nor the first run's opening of both).
     bool databaseSwitched() const { return databaseSwitched_; }
     QString caption() const;
-
-    // Run state.
-    QString CurrentProgrammer;
-    bool DatabaseChosenByDefault = false;
-    bool ChangingDatabase = false;
-    bool ChangingProgrammer = false;
-    bool RestoringRun = false;
-    bool KeepRecoveryFiles = false;
-    bool Closing = false;
-    bool LibraryVersionRejected = false;
-    bool changeDatabaseEnabled = true;
 
 private:
     bool loadSettingsWithRecovery();
@@ -99,6 +95,16 @@ private:
     SessionHost& host_;
     ChooserModel chooser_;
     std::optional<DatabaseIndex> identity_;
+    QString currentProgrammer_;
+    // No database was named at start-up: the chooser waits for a database button.
+    bool databaseChosenByDefault_ = false;
+    bool changingDatabase_ = false;
+    bool changingProgrammer_ = false;
+    bool restoringRun_ = false;
+    bool keepRecoveryFiles_ = false;
+    bool closing_ = false;
+    // The player refused the audio library: the settings are not merged at exit.
+    bool libraryVersionRejected_ = false;
     bool databaseOpen_ = false;
     bool databaseOpenedBefore_ = false;
     bool databaseSwitched_ = false;

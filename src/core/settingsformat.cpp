@@ -1,6 +1,7 @@
 #include "core/settingsformat.h"
 
 #include "core/recordline.h"
+#include "core/textlines.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -206,13 +207,6 @@ QString quotable(const QString& text) {
     return t;
 }
 
-QString oneLine(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
-}
-
 // The form kept from old files: a number that is not negative gets a leading blank.
 QString decimalWithBlank(qint64 value) {
     return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
@@ -261,7 +255,7 @@ QString line36(const Settings& s, const QString& secondFutureUse) {
 
 void appendRegions(QStringList& lines, const Settings& s) {
     for (const QString& region : s.regionNames)
-        lines.append(oneLine(region));
+        lines.append(TextLines::oneLine(region));
 }
 
 void appendLaterLines(QStringList& lines, const Settings& s) {
@@ -305,7 +299,7 @@ bool SettingsFormat::parse(const QStringList& lines, Settings& out, bool readReg
 QStringList SettingsFormat::format(const Settings& s, bool rememberRepertoire) {
     QStringList out;
     out.reserve(kLines);
-    out << oneLine(s.headerLine);
+    out << TextLines::oneLine(s.headerLine);
     out << twoEights(s.repertoireCaptions[Database1], s.repertoireCaptions[Database2]);
     out << textLine({&s.databaseNicknames[Database2], &s.databaseNicknames[Database1]});
     out << twoEights(s.styleCaptions[Database1], s.styleCaptions[Database2]);
@@ -314,13 +308,15 @@ QStringList SettingsFormat::format(const Settings& s, bool rememberRepertoire) {
                .boolean(s.showCountryWhilePlaying[Database1])
                .line();
     out << kVersionLine;
-    out << oneLine(s.musicFolder[Database1]) << oneLine(s.musicFolder[Database2]);
+    out << TextLines::oneLine(s.musicFolder[Database1])
+        << TextLines::oneLine(s.musicFolder[Database2]);
     out << textLine({&s.pauseSeconds[Database1], &s.pauseSeconds[Database2]});
-    out << oneLine(s.playedLogFolder[Database2]) << oneLine(s.playedLogFolder[Database1]);
-    out << oneLine(s.cdDrive);
+    out << TextLines::oneLine(s.playedLogFolder[Database2])
+        << TextLines::oneLine(s.playedLogFolder[Database1]);
+    out << TextLines::oneLine(s.cdDrive);
     for (int db : {Database2, Database1})
         for (const QString& caption : s.typeCaptions[db])
-            out << oneLine(caption);
+            out << TextLines::oneLine(caption);
     out << RecordLineWriter()
                .integer(s.duplicateWarning[Database1])
                .integer(s.duplicateWarning[Database2])

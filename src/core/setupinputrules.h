@@ -10,10 +10,6 @@
 // and says what the box shows afterwards and what value is taken.
 namespace SetupInputRules {
 
-// The number a text starts with, as the boxes read it: blanks, an optional sign, digits and one
-// decimal point; 0 when the text does not start with a number ("12ab" is 12, "abc" and "" 0).
-double leadingNumber(QStringView text);
-
 struct Clamped {
     QString boxText; // what the box shows now
     double value = 0;

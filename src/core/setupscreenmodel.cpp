@@ -1,6 +1,7 @@
 #include "core/setupscreenmodel.h"
 
 #include "core/clock.h"
+#include "core/leadingnumber.h"
 #include "core/noticeboard.h"
 #include "core/prompter.h"
 #include "core/settingsfile.h"

@@ -63,3 +63,9 @@ bool TextLines::repairLineEnds(const QString& path) {
         pieces.removeLast();
     return AtomicFile::write(path, join(pieces + lines));
 }
+
+QString TextLines::oneLine(QString text) {
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}

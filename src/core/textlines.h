@@ -13,6 +13,9 @@ public:
     // a sane size (see RegularFile).
     static bool read(const QString& path, QStringList& lines);
     static QByteArray join(const QStringList& lines);
+    // The text with CR and LF turned into blanks: a text edited by hand may hold a line break,
+    // which would make it two lines of the file.
+    static QString oneLine(QString text);
     // The first line of the file, or false when the file is missing or empty.
     static bool firstLine(const QString& path, QString& line);
     // Rewrites a file whose lines end in bare LF with CR LF line ends: the repair the database

@@ -23,8 +23,9 @@ public:
     virtual void focusSearchBox() = 0;
     // The settings file is brought up to date (after switching the display on or off, a reset).
     virtual void saveSettings() = 0;
-    // The program is shutting down (`Closing`).
+    // The program is shutting down (`SessionController::closing`).
     virtual bool closing() const = 0;
-    // A crashed run is being rebuilt (`RestoringRun`): its recovery files are not rewritten.
+    // A crashed run is being rebuilt (`SessionController::restoringRun`): its recovery files are
+    // not rewritten.
     virtual bool restoringRun() const = 0;
 };

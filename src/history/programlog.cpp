@@ -13,13 +13,6 @@ QString twoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// An entry edited by hand may hold a line break; in the file it would become two lines.
-QString oneLine(QString text) {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
 } // namespace
 
 QString ProgramLog::fileName(const QDate& day) {
@@ -37,7 +30,7 @@ QStringList ProgramLog::lines(const Block& block) {
         << QStringLiteral("Program database: ") + identityOf(block.database);
     for (const QString& entry : block.entries) {
         if (!PlayedList::isBlank(entry))
-            out << oneLine(entry);
+            out << TextLines::oneLine(entry);
     }
     out << QString() << QStringLiteral("Program finish time: ") + block.finishTime;
     if (block.audioGaps > 0)

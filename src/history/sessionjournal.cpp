@@ -8,17 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// A name holding a line break would come back as two entries.
-QString oneLine(QString text) {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
-} // namespace
-
 const QString SessionJournal::fileName = QStringLiteral("temp.txt");
 
 namespace {
@@ -55,10 +44,10 @@ bool SessionJournal::exists() const {
 }
 
 QStringList SessionJournal::lines(const JournalContents& contents) {
-    QStringList out{oneLine(contents.programmer), identityOf(contents.database),
+    QStringList out{TextLines::oneLine(contents.programmer), identityOf(contents.database),
                     contents.startTime};
     for (const QString& entry : contents.entries)
-        out << oneLine(entry);
+        out << TextLines::oneLine(entry);
     return out;
 }
 
@@ -69,7 +58,7 @@ bool SessionJournal::writeHeader(const QString& programmer, DatabaseIndex databa
 }
 
 bool SessionJournal::appendLine(const QString& line, QString* error) {
-    return AtomicFile::append(path(), TextLines::join({oneLine(line)}), error);
+    return AtomicFile::append(path(), TextLines::join({TextLines::oneLine(line)}), error);
 }
 
 bool SessionJournal::readLines(QStringList& lines) const {

@@ -1,6 +1,6 @@
 #include "maintenance/editorrules.h"
 
-#include "core/setupinputrules.h"
+#include "core/leadingnumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ std::optional<int> wholeNumber(QStringView text) {
 } // namespace
 
 double numericValue(QStringView text) {
-    return SetupInputRules::leadingNumber(text);
+    return leadingNumber(text);
 }
 
 Speed speed(const QString& text) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/queuetexts.h"
+
 #include <QString>
-#include <QStringView>
 
 // One entry of the Program queue, the Holder or a playlist. Colours are 24-bit values as the
 // data files store them: red + 256 * green + 65536 * blue.
@@ -14,26 +15,6 @@ struct QueueEntry {
     bool isBlank() const { return text.trimmed().isEmpty(); }
     bool operator==(const QueueEntry&) const = default;
 };
-
-// The texts that are not dance names, and how entries are told apart by their text.
-namespace QueueTexts {
-inline const QString teaser = QStringLiteral("TEASER");
-inline const QString stop = QStringLiteral("STOP");
-inline const QString announcements = QStringLiteral("ANNOUNCEMENTS");
-inline const QString showPrefix = QStringLiteral("SHOW:");
-inline const QString showAnnouncements = QStringLiteral("SHOW:ANNOUNCEMENTS");
-// Shown in the Holder's first or last row when entries lie beyond it; never an entry.
-inline const QString moreMarker = QStringLiteral("    * * * * * * *");
-
-bool isShowEntry(QStringView text);
-// "STOP" with any trailing spaces.
-bool isStopEntry(QStringView text);
-// "TEASER", "STOP", "ANNOUNCEMENTS" and every "SHOW:" entry.
-bool isSpecialEntry(QStringView text);
-// How a show message reads once it is playing; such a text never stays in the queue.
-bool isPlayingShowMessage(QStringView text);
-bool isMoreMarker(QStringView text);
-} // namespace QueueTexts
 
 // Colour helpers for the 24-bit values.
 namespace EntryColours {

@@ -1,33 +1,9 @@
 #include "selector/criteriamatcher.h"
 
+#include "core/leadingnumber.h"
+
 #include <algorithm>
 #include <cmath>
-
-double leadingNumber(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    bool digits = false;
-    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80) {
-        ++i;
-        digits = true;
-    }
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0;
-    bool ok = false;
-    const double value = text.mid(start, i - start).toString().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
-}
 
 QDate weeksBefore(QDate today, QStringView weeksText) {
     // Far beyond any real date; keeps a huge typed number from overflowing the day count.

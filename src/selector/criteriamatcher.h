@@ -6,10 +6,6 @@
 #include <QDate>
 #include <QStringView>
 
-// The leading number of a text as the week boxes read it: blanks, a sign, digits, an optional
-// fraction; anything after is ignored and a text without a number counts as 0.
-double leadingNumber(QStringView text);
-
 // Today minus the given weeks. Fractions of a week round to the nearest whole day.
 QDate weeksBefore(QDate today, QStringView weeksText);
 

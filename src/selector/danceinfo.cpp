@@ -1,11 +1,8 @@
 #include "selector/danceinfo.h"
 
-#include <QStringList>
+#include "core/queuetexts.h"
 
-bool isSpecialEntry(const QString& entry) {
-    return entry.isEmpty() || entry == QLatin1String("TEASER") || entry == QLatin1String("STOP") ||
-           entry == QLatin1String("ANNOUNCEMENTS") || entry.startsWith(QLatin1String("SHOW:"));
-}
+#include <QStringList>
 
 namespace {
 
@@ -36,7 +33,8 @@ HoverInfo ShowHoverInfo(const QString& displayName, const DanceRecord& dance,
     info.choreographer = choreographerLabel(dance.choreographer);
     info.countryOrChoreographer = showCountryWhilePlaying ? dance.country : info.choreographer;
     info.duration = durationText(dance.durationSeconds);
-    info.labelsVisible = !isSpecialEntry(displayName);
+    // An empty row and an entry that names no dance show no labels.
+    info.labelsVisible = !displayName.isEmpty() && !QueueTexts::isSpecialEntry(displayName);
     return info;
 }
 

@@ -25,9 +25,6 @@ struct HoverInfo {
 HoverInfo ShowHoverInfo(const QString& displayName, const DanceRecord& dance,
                         bool showCountryWhilePlaying);
 
-// The special entries of the queue and playlists, which name no dance.
-bool isSpecialEntry(const QString& entry);
-
 // The multi-line text of the dance information pop-up and the size of its type.
 struct DanceInfo {
     QString text;

@@ -1,5 +1,6 @@
 #include "selector/selectormodel.h"
 
+#include "core/busypointer.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
 #include "core/noticeboard.h"
@@ -22,18 +23,6 @@ QString pushedDownNotice() {
     return QStringLiteral("We placed your dance at bottom of the visible Program Queue.  All "
                           "later dances have been pushed down");
 }
-
-// The busy pointer for as long as a refresh runs, also when it leaves early.
-class BusyPointer {
-public:
-    explicit BusyPointer(NoticeBoard& notice) : notice_(notice) { notice_.setBusy(true); }
-    ~BusyPointer() { notice_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    NoticeBoard& notice_;
-};
 
 } // namespace
 

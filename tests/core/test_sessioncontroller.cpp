@@ -210,7 +210,7 @@ TEST(SessionController, TwoNicknamesWaitForADatabaseButton) {
     s.controller.chooserClosed();
     EXPECT_TRUE(s.host.mainVisible);
     EXPECT_EQ(s.database.identity(), Database1);
-    EXPECT_FALSE(s.controller.ChangingDatabase);
+    EXPECT_FALSE(s.controller.changingDatabase());
 
     // A real change of database saves the settings silently and clears the Selector.
     s.controller.ChangeDatabase();
@@ -301,8 +301,10 @@ TEST(SessionController, ShutdownRemovesRecoveryFilesUnlessKept) {
             dir.write(f, "x\r\n");
         s.host.dancePlayed = true;
         playTonight(s.database[0]);
-        s.controller.KeepRecoveryFiles = keep;
-        s.controller.ShutDown();
+        if (keep)
+            s.controller.shutDownKeepingRecoveryFiles();
+        else
+            s.controller.ShutDown();
         for (const char* f : {"temp.txt", "queue.txt", "holder.txt", "mon2.txt"})
             EXPECT_EQ(dir.exists(f), keep) << f;
         // A kept evening is logged at this exit too; the run that restores it logs only what it
@@ -327,7 +329,7 @@ TEST(SessionController, CrashedRunIsRebuiltWithoutAskingForAProgrammer) {
     EXPECT_EQ(s.database.identity(), Database2);
     EXPECT_EQ(s.database.count(), 1);
     EXPECT_EQ(s.host.replays, 1);
-    EXPECT_FALSE(s.controller.RestoringRun);
+    EXPECT_FALSE(s.controller.restoringRun());
     EXPECT_EQ(s.host.played.first(), QStringLiteral("Programmer: Mia"));
 }
 
@@ -392,7 +394,7 @@ TEST(SessionController, TooManyDancesEndTheSequenceThatOpenedTheDatabase) {
         EXPECT_EQ(s.host.replays, 0);
         EXPECT_EQ(s.host.queueRestores, 0);
         EXPECT_EQ(s.host.commonEnds, 0);
-        EXPECT_FALSE(s.controller.RestoringRun);
+        EXPECT_FALSE(s.controller.restoringRun());
         EXPECT_TRUE(s.host.played.isEmpty());
         EXPECT_TRUE(dir.exists("temp.txt"));
         EXPECT_TRUE(s.prompter.saw(QStringLiteral("Program will end now")));

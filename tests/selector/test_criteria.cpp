@@ -129,15 +129,7 @@ TEST(CriteriaMatcher, WeekBoxesCompareWholeWeeksBackFromToday) {
     EXPECT_FALSE(passes(within, playedDaysAgo(1)));
 }
 
-TEST(LeadingNumber, ReadsTheNumberAtTheStartOnly) {
-    struct Case {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"2", 2}, {" 3 weeks", 3}, {"1.5", 1.5}, {"-2", -2}, {"abc", 0},
-        {"", 0},  {".5", 0.5},     {"4x2", 4},   {"+1", 1},  {"99999999999999999999", 1e20}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
-    // Absurd numbers of weeks give a date, not an overflow.
+TEST(WeeksBefore, AbsurdNumbersOfWeeksGiveADateNotAnOverflow) {
     EXPECT_TRUE(weeksBefore(kToday, QStringLiteral("99999999999999999999")).isValid());
+    EXPECT_EQ(weeksBefore(kToday, QStringLiteral(" 2 weeks")), kToday.addDays(-14));
 }

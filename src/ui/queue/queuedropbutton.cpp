@@ -20,25 +20,14 @@ void QueueDropButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QueueDropButton::dragEnterEvent(QDragEnterEvent* event) {
-    if (draggedRowOf(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    acceptDraggedRow(event);
 }
 
 void QueueDropButton::dragMoveEvent(QDragMoveEvent* event) {
-    if (draggedRowOf(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    acceptDraggedRow(event);
 }
 
 void QueueDropButton::dropEvent(QDropEvent* event) {
-    const auto dragged = draggedRowOf(event->mimeData());
-    if (!dragged) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    Q_EMIT rowDropped(*dragged);
+    if (const auto dragged = acceptDraggedRow(event))
+        Q_EMIT rowDropped(*dragged);
 }

@@ -34,6 +34,15 @@ std::optional<DraggedRow> draggedRowOf(const QMimeData* mime) {
     return rows->first();
 }
 
+std::optional<DraggedRow> acceptDraggedRow(QDropEvent* event) {
+    auto dragged = draggedRowOf(event->mimeData());
+    if (dragged)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    return dragged;
+}
+
 QueueRowsPanel::QueueRowsPanel(const QString& heading, DragSource kind, QWidget* parent)
     : QWidget(parent), kind_(kind), heading_(new QLabel(heading, this)),
       rowsLayout_(new QVBoxLayout), line_(new QFrame(this)) {
@@ -235,10 +244,7 @@ void QueueRowsPanel::startDrag(int row) {
 }
 
 void QueueRowsPanel::dragEnterEvent(QDragEnterEvent* event) {
-    if (draggedRowOf(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    acceptDraggedRow(event);
 }
 
 void QueueRowsPanel::dragMoveEvent(QDragMoveEvent* event) {

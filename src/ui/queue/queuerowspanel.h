@@ -8,6 +8,7 @@
 #include <functional>
 
 class QDrag;
+class QDropEvent;
 class QFrame;
 class QLabel;
 class QMimeData;
@@ -102,3 +103,6 @@ private:
 
 // Reads the first dragged row of a drop, if it is one of ours.
 std::optional<DraggedRow> draggedRowOf(const QMimeData* mime);
+// A drop (or a drag entering) that carries one of our rows is accepted and gives the row; any
+// other is ignored, so the window system shows that it cannot be dropped here.
+std::optional<DraggedRow> acceptDraggedRow(QDropEvent* event);

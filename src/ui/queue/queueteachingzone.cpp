@@ -43,11 +43,6 @@ void QueueTeachingZone::dragLeaveEvent(QDragLeaveEvent* event) {
 
 void QueueTeachingZone::dropEvent(QDropEvent* event) {
     setLit(false);
-    const auto dragged = draggedRowOf(event->mimeData());
-    if (!dragged) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    Q_EMIT rowDropped(*dragged);
+    if (const auto dragged = acceptDraggedRow(event))
+        Q_EMIT rowDropped(*dragged);
 }

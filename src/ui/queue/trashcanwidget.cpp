@@ -59,11 +59,6 @@ void TrashCanWidget::dragLeaveEvent(QDragLeaveEvent*) {
 void TrashCanWidget::dropEvent(QDropEvent* event) {
     open_ = false;
     update();
-    const auto dragged = draggedRowOf(event->mimeData());
-    if (!dragged) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    Q_EMIT rowDropped(*dragged);
+    if (const auto dragged = acceptDraggedRow(event))
+        Q_EMIT rowDropped(*dragged);
 }

@@ -104,7 +104,7 @@ QueueEntry entry(const QString& text) {
 }
 
 void reportLists(Application& app) {
-    report(QStringLiteral("programmer ") + app.session().CurrentProgrammer);
+    report(QStringLiteral("programmer ") + app.session().currentProgrammer());
     report(QStringLiteral("played ") + app.history().playedList().entries().join(u'|'));
     report(QStringLiteral("queue ") + app.queue().texts().join(u'|'));
     report(QStringLiteral("holder ") + app.holder().texts().join(u'|'));

@@ -1,4 +1,4 @@
-#include "queue/queueentry.h"
+#include "core/queuetexts.h"
 
 namespace QueueTexts {
 
