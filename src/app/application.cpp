@@ -288,6 +288,10 @@ SessionController& Application::session() {
     return session_->session();
 }
 
+SessionHost& Application::sessionHost() {
+    return *session_;
+}
+
 void Application::applyListColours() {
     queueWidgets_->setBackColour(settings_->queueBackColour);
     playedPanel_->setBackColour(settings_->queueBackColour);

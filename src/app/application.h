@@ -18,6 +18,7 @@ class PlaylistWiring;
 class TabStopWiring;
 class TabularWiring;
 class ZoomWindow;
+class SessionHost;
 class SessionWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
@@ -93,6 +94,8 @@ public:
     MainWindow& mainWindow() { return *main_; }
     ChooserWindow& chooser();
     SessionController& session();
+    // What the start-up and shutdown sequence asks of the program.
+    SessionHost& sessionHost();
     DanceDatabase& database() { return *database_; }
     Settings& settings() { return *settings_; }
     HistoryRecorder& history() { return *history_; }

@@ -17,7 +17,7 @@ CdWiring::CdWiring(Parts parts)
       window_(std::make_unique<PlayCdWindow>(*model_)) {
     button_ = new QPushButton(tr("Play CD"), &parts_.mainWindow);
     button_->setAccessibleName(tr("Play CD"));
-    parts_.mainWindow.place(MainWindow::Area::Side, button_);
+    parts_.mainWindow.place(MainWindow::Area::Buttons, button_);
     connect(button_, &QPushButton::clicked, this, &CdWiring::openWindow);
     connect(model_.get(), &PlayCdModel::driveChosen, this, [this](const QString& device) {
         if (parts_.useDrive)

@@ -25,7 +25,7 @@ FavoritesWiring::FavoritesWiring(Parts parts) : p_(std::move(parts)) {
     MainWindow& main = p_.mainWindow;
 
     penguin_ = std::make_unique<PenguinWidget>(*favorites_, &main);
-    main.place(MainWindow::Area::Side, penguin_.get());
+    main.place(MainWindow::Area::Favorites, penguin_.get());
     drops_->watch(penguin_.get());
     connect(penguin_.get(), &PenguinWidget::leftClicked, favorites_.get(),
             &Favorites::penguinClicked);

@@ -51,7 +51,7 @@ HistoryWiring::HistoryWiring(Parts parts) : p_(std::move(parts)) {
 
     viewButton_ = new QPushButton(QStringLiteral("&View a Past Program"), &p_.mainWindow);
     viewButton_->setAccessibleName(QStringLiteral("View a Past Program"));
-    p_.mainWindow.place(MainWindow::Area::Side, viewButton_);
+    p_.mainWindow.place(MainWindow::Area::Buttons, viewButton_);
     connect(viewButton_, &QPushButton::clicked, this, &HistoryWiring::openPastPrograms);
 }
 

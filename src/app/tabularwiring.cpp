@@ -26,7 +26,7 @@ TabularWiring::TabularWiring(Parts parts) : parts_(parts) {
     switch_ = std::make_unique<TabularSwitch>(*view_, &parts_.main);
     panel_->hide();
     parts_.main.place(MainWindow::Area::Selector, panel_.get(), 1);
-    parts_.main.place(MainWindow::Area::Selector, switch_.get());
+    parts_.main.place(MainWindow::Area::Buttons, switch_.get());
 
     parts_.actions.setTabularView(view_.get());
     parts_.actions.setHierarchyCloser([this] { window_->hide(); });

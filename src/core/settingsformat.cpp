@@ -260,10 +260,10 @@ void appendRegions(QStringList& lines, const Settings& s) {
 
 void appendLaterLines(QStringList& lines, const Settings& s) {
     for (const auto& [name, value] : s.laterLines) {
-        QString key = oneLine(name);
+        QString key = TextLines::oneLine(name);
         key.remove(QLatin1Char('='));
         if (!key.trimmed().isEmpty() && !value.isEmpty())
-            lines.append(key + QLatin1Char('=') + oneLine(value));
+            lines.append(key + QLatin1Char('=') + TextLines::oneLine(value));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "selector/tabeditormodel.h"
 
 #include "core/fileinfolder.h"
+#include "core/leadingnumber.h"
 #include "core/prompter.h"
 #include "core/recordline.h"
 #include "selector/criteriamatcher.h"

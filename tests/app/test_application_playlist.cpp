@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "core/sessioncontroller.h"
+#include "core/sessionhost.h"
 #include "core/settingsformat.h"
 #include "core/textlines.h"
 #include "queue/programqueue.h"
@@ -80,12 +81,12 @@ TEST(ApplicationPlaylist, BuildSaveReopenAndAutoplayAnEvening) {
     app.selector().queueRow(0);
     EXPECT_TRUE(app.queue().isEmpty());
     EXPECT_EQ(frame->dancesQueued()->text(), QStringLiteral("2"));
-    EXPECT_TRUE(app.playlistHasUnsavedEdits());
+    EXPECT_TRUE(app.sessionHost().playlistHasUnsavedEdits());
 
     QTest::keyClicks(frame->nameBox(), QStringLiteral("Friday"));
     frame->saveButton()->click();
     EXPECT_TRUE(dir.exists(QStringLiteral("Friday.ppl")));
-    EXPECT_FALSE(app.playlistHasUnsavedEdits());
+    EXPECT_FALSE(app.sessionHost().playlistHasUnsavedEdits());
     frame->clearButton()->click();
     frame->showRecentBox()->setChecked(true);
     ASSERT_EQ(frame->recentList()->count(), 1);

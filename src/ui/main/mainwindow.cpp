@@ -56,6 +56,12 @@ MainWindow::MainWindow(NoticeFrame& notice, QWidget* parent) : QMainWindow(paren
     middleLayout->setContentsMargins(0, 0, 0, 0);
     middleLayout->addWidget(makeArea(Area::Queue, QString()), 1);
     middleLayout->addWidget(makeArea(Area::Holder, QString()));
+    auto* tools = new QHBoxLayout;
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->addWidget(makeArea(Area::Favorites, QString()));
+    tools->addWidget(makeArea(Area::Buttons, QString()), 0, Qt::AlignTop);
+    tools->addStretch(1);
+    middleLayout->addLayout(tools);
 
     auto* right = new QWidget(central);
     auto* rightLayout = new QVBoxLayout(right);

@@ -18,7 +18,20 @@ class QVBoxLayout;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    enum class Area { Criteria, Selector, Queue, Holder, Player, Played, Side, Count };
+    // Favorites (the penguin) and Buttons (the view switches and the window buttons) stand in
+    // one row under the Holder, where the queue's column has room to spare.
+    enum class Area {
+        Criteria,
+        Selector,
+        Queue,
+        Holder,
+        Player,
+        Played,
+        Side,
+        Favorites,
+        Buttons,
+        Count
+    };
     enum class Menu { File, PlayerControl, AddDances, Utilities, Options, Favorites, Help, Count };
     // The size the window is laid out for; larger windows grow the text of the lists.
     static constexpr QSize kBaseSize{1360, 740};
