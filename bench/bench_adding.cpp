@@ -42,6 +42,7 @@ public:
     void renameQueueEntries(const QString&, const QString&) override {}
     QStringList visibleHolderEntries() const override { return {}; }
     void removeHolderEntry(int) override {}
+    void placeImportedDance(DroppedFiles::Target, int, const QString&) override {}
     bool playbackSequenceRunning() const override { return false; }
     bool danceWaitsInPlayer() const override { return false; }
     void startProgressTimer() override {}
