@@ -19,6 +19,7 @@ class PlaybackWiring;
 class ZoomWindow;
 class TabularWiring;
 class PlaylistWiring;
+class DropWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
 class PlayedEarlierHistory;
@@ -256,6 +257,7 @@ private:
     // The tabular view and the country hierarchy.
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
+    std::unique_ptr<DropWiring> drops_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
     int databaseOpens_ = 0;
