@@ -1,3 +1,5 @@
+// Also: 200 music files dropped from the file manager on a queue row, imported the same way.
+//
 // Adding a folder of 1000 small WAV files to an empty database through the dance editor's
 // folder run, with the real player on the null output: every file is measured by opening it
 // in the player, which reads the length from the file's header instead of decoding it. The
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdint>
@@ -42,6 +45,8 @@ public:
     void renameQueueEntries(const QString&, const QString&) override {}
     QStringList visibleHolderEntries() const override { return {}; }
     void removeHolderEntry(int) override {}
+    void placeImportedDance(DroppedFiles::Target, int, const QString&) override { ++placed; }
+    int placed = 0;
     bool playbackSequenceRunning() const override { return false; }
     bool danceWaitsInPlayer() const override { return false; }
     void startProgressTimer() override {}
@@ -145,6 +150,70 @@ void AddFolderOf1000Files(benchmark::State& state) {
     state.counters["longest_step_ms"] = double(longestStepNs) / 1e6;
 }
 BENCHMARK(AddFolderOf1000Files)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void ImportDropOf200Files(benchmark::State& state) {
+    constexpr int kDropped = DroppedFiles::kMaxItems;
+    QTemporaryDir program;
+    const QString music = QDir(program.path()).filePath(QStringLiteral("music"));
+    QDir().mkpath(music);
+    QList<QUrl> urls;
+    for (int i = 0; i < kDropped; ++i) {
+        const QString path =
+            QDir(music).filePath(QStringLiteral("Tune %1.wav").arg(i, 3, 10, QChar(u'0')));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the music files");
+            return;
+        }
+        file.write(smallWav(i));
+        urls << QUrl::fromLocalFile(path);
+    }
+
+    YesPrompter prompter;
+    SilentNoticeBoard notice;
+    SystemClock clock;
+    Settings settings;
+    DanceDatabase database(program.path(), prompter, notice, clock);
+    IdleSelectorActions actions;
+    SelectorModel selector(database, settings, clock, actions, notice);
+    AudioEngine::Options options;
+    options.output = AudioEngine::OutputMode::Null;
+    EnginePlayer player(std::move(options), FormatPermissions::everything());
+    player.initialiseDevice();
+    QuietHost host;
+    DanceEditorModel editor(database, settings, selector, player, prompter, clock, host,
+                            program.path());
+
+    qint64 longestStepNs = 0;
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        database.records().clear();
+        QFile::remove(database.databasePath());
+        host.placed = 0;
+        state.ResumeTiming();
+
+        const DroppedFiles drop = DroppedFiles::fromUrls(urls);
+        editor.openImport(drop, DroppedFiles::Target::Queue, 0);
+        editor.addFolderPressed();
+        QElapsedTimer step;
+        for (bool more = true; more;) {
+            step.start();
+            more = editor.folderRunStep();
+            longestStepNs = std::max(longestStepNs, step.nsecsElapsed());
+        }
+
+        state.PauseTiming();
+        added = host.placed;
+        editor.closeRequested();
+        state.ResumeTiming();
+    }
+    if (added != kDropped)
+        state.SkipWithError("not every dropped file was imported and placed");
+    state.counters["files"] = kDropped;
+    state.counters["longest_step_ms"] = double(longestStepNs) / 1e6;
+}
+BENCHMARK(ImportDropOf200Files)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "app/appsetuphost.h"
 #include "app/cdwiring.h"
 #include "app/displaywiring.h"
+#include "app/dropwiring.h"
 #include "app/editorwiring.h"
 #include "app/favoriteswiring.h"
 #include "app/hallpagewiring.h"

@@ -20,6 +20,7 @@ class TabularWiring;
 class ZoomWindow;
 class SessionHost;
 class SessionWiring;
+class DropWiring;
 class DanceEditorModel;
 class DanceHallDisplay;
 class PlayedEarlierHistory;
@@ -220,6 +221,7 @@ private:
     // The tabular view and the country hierarchy.
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
+    std::unique_ptr<DropWiring> drops_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
 };

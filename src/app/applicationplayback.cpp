@@ -6,6 +6,7 @@
 
 #include "app/appselectoractions.h"
 #include "app/displaywiring.h"
+#include "app/dropwiring.h"
 #include "app/editorwiring.h"
 #include "app/historywiring.h"
 #include "app/maintenancewiring.h"
@@ -26,7 +27,9 @@
 #include "ui/main/mainwindow.h"
 #include "ui/player/playedearlierhistory.h"
 #include "ui/player/playedearlierpanel.h"
+#include "ui/playlist/playlisteditorframe.h"
 #include "ui/queue/holderpanel.h"
+#include "ui/queue/queueprogrampanel.h"
 #include "ui/queue/queuewidgets.h"
 #include "ui/selector/accentedkeyboard.h"
 #include "ui/selector/danceinfopopup.h"
@@ -84,6 +87,10 @@ void Application::buildPlayback() {
         *playedModel_, playback_->sequencer(), *hover_, *main_, queueWidgets_->holderPanel(),
         *prompter_, *notice_, *clock_, options_.programFolder});
     playback_->setPauseListener([this] { playlist_->pauseTimeChanged(); });
+    drops_ = std::make_unique<DropWiring>(
+        DropWiring::Parts{*editor_, *queue_, *queueCommands_, *holder_, *queueDances_,
+                          playlist_->playlist(), selectorPanel_, queueWidgets_->programPanel(),
+                          queueWidgets_->holderPanel(), playlist_->frame().rows(), *prompter_});
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

@@ -73,6 +73,11 @@ void EditorWiring::renameQueueEntries(const QString& oldName, const QString& new
     p_.queue.renameEntries(oldName, newName);
 }
 
+void EditorWiring::placeImportedDance(DroppedFiles::Target target, int row, const QString& name) {
+    if (placement_)
+        placement_(target, row, name);
+}
+
 QStringList EditorWiring::visibleHolderEntries() const {
     QStringList texts;
     for (int r = 0; r < Holder::kRows; ++r)

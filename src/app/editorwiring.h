@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class DanceDatabase;
@@ -65,6 +66,10 @@ public:
     void renameQueueEntries(const QString& oldName, const QString& newName) override;
     QStringList visibleHolderEntries() const override;
     void removeHolderEntry(int row) override;
+    void placeImportedDance(DroppedFiles::Target target, int row, const QString& name) override;
+    // Who places imported dances in the lists; the wiring of file drops sets it.
+    using ImportPlacement = std::function<void(DroppedFiles::Target, int, const QString&)>;
+    void setImportPlacement(ImportPlacement placement) { placement_ = std::move(placement); }
     bool playbackSequenceRunning() const override;
     bool danceWaitsInPlayer() const override;
     void startProgressTimer() override;
@@ -75,6 +80,7 @@ public:
 
 private:
     Parts p_;
+    ImportPlacement placement_;
     // The window goes before the model it shows.
     std::unique_ptr<DanceEditorModel> editor_;
     std::unique_ptr<DanceEditorWindow> window_;

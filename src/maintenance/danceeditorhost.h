@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/droppedfiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,10 @@ public:
     virtual QStringList visibleHolderEntries() const = 0;
     // RemoveHolderEntry: the entries after it move up one place.
     virtual void removeHolderEntry(int row) = 0;
+    // A dance imported from dropped files goes to the list the files were dropped on: at the
+    // row dropped on (the queue and the playlist editor, by their rule for a dropped dance), or
+    // at the end of the Holder.
+    virtual void placeImportedDance(DroppedFiles::Target target, int row, const QString& name) = 0;
 
     // Whether the sequencer is working through the queue.
     virtual bool playbackSequenceRunning() const = 0;

@@ -328,7 +328,8 @@ bool DanceEditorModel::addSelectedDance() {
 void DanceEditorModel::addFolderPressed() {
     DanceEditorState& s = state_;
     Prompter& prompter = context_->prompter;
-    if (s.mode != EditorMode::AddFolder || s.folderRunActive)
+    const bool import = s.mode == EditorMode::Import;
+    if ((s.mode != EditorMode::AddFolder && !import) || s.folderRunActive)
         return;
     if (!s.changedPath) {
         prompter.inform(kAlreadyAddedFolder);
@@ -339,7 +340,8 @@ void DanceEditorModel::addFolderPressed() {
         return;
     }
     s.changedPath = false;
-    const qsizetype files = MusicFolderListing::musicFiles(s.folderPath).size();
+    const qsizetype files =
+        import ? s.importPaths.size() : MusicFolderListing::musicFiles(s.folderPath).size();
     if (context_->database.count() + files >= DanceDatabase::kMaxRecords + 1) {
         prompter.inform(FolderAddRun::overLimitMessage);
         return;
@@ -353,7 +355,10 @@ void DanceEditorModel::addFolderPressed() {
     }
     context_->smallMsgBoxOn(EditorNavigation::thinking, false);
     s.editorsEnabled = false;
-    folderRun_->start(s.folderPath, s.includeSubfolders);
+    if (import)
+        startImportRun();
+    else
+        folderRun_->start(s.folderPath, s.includeSubfolders);
     folderTimer_->start(std::chrono::milliseconds(0));
 }
 
@@ -389,6 +394,14 @@ void DanceEditorModel::afterFolderRun() {
     if (!country.isEmpty() && !s.countryItems.contains(country))
         fields_->addToList(s.countryItems, country);
     navigation_->RebuildNameLists();
+    if (s.mode == EditorMode::Import) {
+        // The drop's list keeps its place only until its dances are made.
+        importTarget_ = DroppedFiles::Target::Selector;
+        if (folderRun_->droppedFilesAdded()) {
+            closeButton();
+            return;
+        }
+    }
     Q_EMIT changed();
     if (folderRun_->wantsCloseButtonFocus())
         Q_EMIT closeButtonFocusRequested();

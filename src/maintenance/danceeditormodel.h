@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "maintenance/danceeditorstate.h"
+#include "maintenance/droppedfiles.h"
 #include "selector/selectoractions.h"
 
 #include <QObject>
@@ -72,6 +73,9 @@ public:
     bool openUpdate(const DanceEditorRequest& request);
     // "Add individual dances" (AddSingle) and "Add a group of dances" (AddFolder).
     bool openAdding(EditorMode mode);
+    // Music files dropped on a list of the main window ("Import Multiple Selected"); the new
+    // dances go to that list at the row dropped on once imported. The drop has passed its checks.
+    bool openImport(const DroppedFiles& drop, DroppedFiles::Target target, int row);
     // The closing button. True when the window closed.
     bool closeButton();
     // The window's close box: the closing procedure alone. True when the window may close.
@@ -94,6 +98,7 @@ public:
     bool updateControlsShown() const { return state_.mode == EditorMode::Update; }
     bool singleAddControlsShown() const { return state_.mode == EditorMode::AddSingle; }
     bool folderAddControlsShown() const { return state_.mode == EditorMode::AddFolder; }
+    bool importControlsShown() const { return state_.mode == EditorMode::Import; }
     bool showRecentShown() const;
     bool subfoldersEnabled() const { return !state_.folderRunActive; }
 
@@ -175,6 +180,8 @@ Q_SIGNALS:
 private:
     void load(EditorMode mode);
     void setUpAddingMode();
+    void setUpImportMode();
+    void startImportRun();
     void applyFolderDefaults();
     void finishClose(bool closedNow);
     void rebuildRecentList();
@@ -190,4 +197,7 @@ private:
     std::unique_ptr<SingleDanceAdder> single_;
     std::unique_ptr<FolderAddRun> folderRun_;
     std::unique_ptr<Timer> folderTimer_;
+    // Where the dances of the pending import go; kept from the drop until a run completes.
+    DroppedFiles::Target importTarget_ = DroppedFiles::Target::Selector;
+    int importRow_ = 0;
 };

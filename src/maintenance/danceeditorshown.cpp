@@ -20,6 +20,8 @@ QString DanceEditorModel::closeButtonCaption() const {
 }
 
 QString DanceEditorModel::addFolderButtonCaption() const {
+    if (state_.mode == EditorMode::Import)
+        return QStringLiteral("&Add All Imported Dances");
     return state_.includeSubfolders
                ? QStringLiteral("&Add all new dances starting in selected directory")
                : QStringLiteral("&Add NEW dances contained in selected directory.");
@@ -34,6 +36,7 @@ quint32 DanceEditorModel::backgroundColour() const {
     case EditorMode::AddSingle:
         return rgb(128, 255, 128);
     case EditorMode::AddFolder:
+    case EditorMode::Import:
         return rgb(128, 255, 255);
     case EditorMode::Update:
         break;

@@ -13,6 +13,7 @@ enum class EditorMode {
     Update,    // "Update a dance": corrects the dance on show
     AddSingle, // "Add individual dances"
     AddFolder, // "Add all the new dances in selected directory"
+    Import,    // "Import Multiple Selected": music files dropped from the file manager
 };
 
 // The window's caption, which names the mode.
@@ -22,6 +23,8 @@ inline QString editorCaption(EditorMode mode) {
         return QStringLiteral("Add individual dances");
     case EditorMode::AddFolder:
         return QStringLiteral("Add all the new dances in selected directory");
+    case EditorMode::Import:
+        return QStringLiteral("Import Multiple Selected");
     case EditorMode::Update:
         break;
     }
@@ -149,6 +152,10 @@ struct DanceEditorState {
     bool folderRunActive = false;
     int filesExamined = 0;
     int filesFound = 0;
+    // Import mode: the dropped music files (full paths, in the order of the drop) and their
+    // names, which the window shows in place of its file list.
+    QStringList importPaths;
+    QStringList importNames;
 
     EditorNotice notice;
 };

@@ -51,8 +51,36 @@ FolderAddRun::FolderAddRun(EditorContext& context, DanceFieldEditors& fields)
 FolderAddRun::~FolderAddRun() = default;
 
 void FolderAddRun::start(const QString& folder, bool includeSubfolders) {
-    DanceEditorState& s = c_.state;
     includeSubfolders_ = includeSubfolders;
+    droppedRun_ = false;
+    placed_ = nullptr;
+    reset();
+    enter(folder, 1);
+    c_.notify();
+}
+
+void FolderAddRun::startFiles(const QStringList& paths,
+                              std::function<void(const QString&)> placed) {
+    includeSubfolders_ = false;
+    droppedRun_ = true;
+    placed_ = std::move(placed);
+    reset();
+    Frame frame;
+    frame.paths = paths;
+    for (const QString& path : paths)
+        frame.files << QFileInfo(path).fileName();
+    c_.state.filesFound = int(paths.size());
+    stack_.push_back(std::move(frame));
+    c_.notify();
+}
+
+bool FolderAddRun::droppedFilesAdded() const {
+    return droppedRun_ && c_.state.aDanceAdded;
+}
+
+void FolderAddRun::reset() {
+    DanceEditorState& s = c_.state;
+    stack_.clear();
     limitReached_ = false;
     focusClose_ = false;
     notFound_ = 0;
@@ -69,8 +97,6 @@ void FolderAddRun::start(const QString& folder, bool includeSubfolders) {
     for (int i = 0; i < c_.database.count(); ++i)
         index(i);
     takenNames_ = NewDances::takenNames(c_.database);
-    enter(folder, 1);
-    c_.notify();
 }
 
 void FolderAddRun::index(int recordIndex) {
@@ -94,8 +120,7 @@ bool FolderAddRun::step() {
         return false;
     Frame& frame = stack_.back();
     if (frame.nextFile < frame.files.size()) {
-        const QString fileName = frame.files[frame.nextFile++];
-        examine(frame, fileName);
+        examine(frame, frame.nextFile++);
         ++c_.state.filesExamined;
         return true;
     }
@@ -143,8 +168,10 @@ bool FolderAddRun::identical(const DanceRecord& r, double seconds) const {
            r.yearReleased == t.yearReleased;
 }
 
-void FolderAddRun::examine(Frame& frame, const QString& fileName) {
-    const QString path = MusicPaths::join(frame.folder, fileName);
+void FolderAddRun::examine(Frame& frame, int file) {
+    const QString& fileName = frame.files[file];
+    const QString path =
+        frame.paths.isEmpty() ? MusicPaths::join(frame.folder, fileName) : frame.paths[file];
     const double seconds = measure(path);
     const bool retain = c_.state.retainExactDuplicates;
     // Only records of the same file name can decide; they are taken in database order.
@@ -168,8 +195,10 @@ void FolderAddRun::examine(Frame& frame, const QString& fileName) {
             return;
     }
     if (MusicPaths::FileIsThere(path)) {
-        insertWork(frame, fileName);
-        frame.durations.insert(fileName, seconds);
+        // Dropped files may come from several folders; each dance keeps its own.
+        insertWork(frame,
+                   {fileName, frame.paths.isEmpty() ? frame.folder : QFileInfo(path).absolutePath(),
+                    seconds});
         return;
     }
     fields_.nameChanged(QString());
@@ -179,18 +208,19 @@ void FolderAddRun::examine(Frame& frame, const QString& fileName) {
     report_->missingFile(path);
 }
 
-void FolderAddRun::insertWork(Frame& frame, const QString& fileName) {
+void FolderAddRun::insertWork(Frame& frame, NewFile file) {
     const DatabaseCollation& collation = c_.database.collation();
     qsizetype at = frame.work.size();
-    while (at > 0 && collation.lessThan(fileName, frame.work[at - 1]))
+    while (at > 0 && collation.lessThan(file.fileName, frame.work[at - 1].fileName))
         --at;
-    frame.work.insert(at, fileName);
+    frame.work.insert(at, std::move(file));
 }
 
 void FolderAddRun::appendWork(Frame& frame) {
     DanceEditorState& s = c_.state;
     const QDate today = c_.clock.today();
-    for (const QString& fileName : frame.work) {
+    for (const NewFile& file : frame.work) {
+        const QString& fileName = file.fileName;
         if (c_.database.count() >= DanceDatabase::kMaxRecords) {
             // A database past its limit could not be loaded again; the run stops here.
             limitReached_ = true;
@@ -211,16 +241,18 @@ void FolderAddRun::appendWork(Frame& frame) {
         }
         // A file the player could not measure is stored without a length, so that showing it
         // in the editor measures it again.
-        const double seconds = std::max(0.0, frame.durations.value(fileName));
+        const double seconds = std::max(0.0, file.seconds);
         fields_.nameChanged(*name);
         DanceRecord record =
-            NewDances::makeNewDance(s.AddTemplate, fileName, frame.folder, seconds, today);
+            NewDances::makeNewDance(s.AddTemplate, fileName, file.folder, seconds, today);
         record.displayName = *name;
         c_.database.records().push_back(std::move(record));
         takenNames_.insert(*name);
         index(c_.database.count() - 1);
         ++s.dancesAdded;
         s.aDanceAdded = true;
+        if (placed_)
+            placed_(*name);
     }
 }
 
@@ -241,9 +273,14 @@ void FolderAddRun::nextSubfolder(Frame& frame) {
 void FolderAddRun::finish() {
     DanceEditorState& s = c_.state;
     fields_.giveBackPlayer();
+    placed_ = nullptr;
     if (!s.aDanceAdded) {
         c_.smallMsgBoxOff();
-        c_.prompter.inform(identical_ == 0 ? nothingNewMessage : alreadyAddedMessage);
+        if (droppedRun_)
+            c_.prompter.inform(identical_ == 0 ? droppedNothingNewMessage
+                                               : droppedAlreadyAddedMessage);
+        else
+            c_.prompter.inform(identical_ == 0 ? nothingNewMessage : alreadyAddedMessage);
     }
     c_.smallMsgBoxOn(sortingNotice, false);
     c_.database.SortDatabase();
@@ -256,7 +293,8 @@ void FolderAddRun::finish() {
     s.folderRunActive = false;
     c_.smallMsgBoxOff();
     if (s.durationDefaulted && s.aDanceAdded) {
-        c_.prompter.inform(addedWithDefaultsMessage);
+        c_.prompter.inform(droppedRun_ ? droppedAddedWithDefaultsMessage
+                                       : addedWithDefaultsMessage);
     } else if (s.aDanceAdded) {
         c_.prompter.inform(addedMessage);
         focusClose_ = true;

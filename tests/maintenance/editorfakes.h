@@ -33,6 +33,16 @@ public:
         if (row < holder.size())
             holder.removeAt(row);
     }
+    // The queue takes a dropped dance at the row (later ones push it down), the Holder at its
+    // end; the playlist editor is kept as a third list.
+    void placeImportedDance(DroppedFiles::Target target, int row, const QString& name) override {
+        if (target == DroppedFiles::Target::Queue)
+            queue.insert(std::min<qsizetype>(row, queue.size()), name);
+        else if (target == DroppedFiles::Target::Holder)
+            holder << name;
+        else if (target == DroppedFiles::Target::Playlist)
+            playlist.insert(std::min<qsizetype>(row, playlist.size()), name);
+    }
     bool playbackSequenceRunning() const override { return sequenceRunning; }
     bool danceWaitsInPlayer() const override { return danceWaiting; }
     void startProgressTimer() override { ++progressTimerStarts; }
@@ -44,6 +54,7 @@ public:
     bool setUp = true;
     QStringList queue;
     QStringList holder;
+    QStringList playlist;
     bool sequenceRunning = false;
     bool danceWaiting = false;
     int progressTimerStarts = 0;

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMetaMethod>
 #include <QProgressBar>
 #include <QPushButton>
@@ -101,6 +102,18 @@ DanceEditorWindow::DanceEditorWindow(DanceEditorModel& model, QWidget* parent)
     middle->addLayout(fieldsHolder_, 3);
     files_ = new DanceEditorFilePanel(model_, this);
     middle->addWidget(files_, 2);
+    imported_ = new QWidget(this);
+    {
+        auto* column = new QVBoxLayout(imported_);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* heading = new QLabel(QStringLiteral("Dropped music files:"), imported_);
+        importedList_ = new QListWidget(imported_);
+        importedList_->setAccessibleName(heading->text());
+        heading->setBuddy(importedList_);
+        column->addWidget(heading);
+        column->addWidget(importedList_);
+    }
+    middle->addWidget(imported_, 2);
     root->addLayout(middle, 1);
     root->addWidget(progress_);
     root->addWidget(buildButtons());
@@ -329,7 +342,15 @@ void DanceEditorWindow::sync() {
 
     const bool update = model_.updateControlsShown();
     const bool single = model_.singleAddControlsShown();
-    const bool folder = model_.folderAddControlsShown();
+    const bool import = model_.importControlsShown();
+    const bool folder = model_.folderAddControlsShown() || import;
+    files_->setVisible(!import);
+    imported_->setVisible(import);
+    if (importedShown_ != s.importNames) {
+        importedShown_ = s.importNames;
+        importedList_->clear();
+        importedList_->addItems(s.importNames);
+    }
     instruction_->setVisible(!update);
     instruction_->setText(s.instructionText);
     hint_->setVisible(folder && s.hintShown);
@@ -343,7 +364,7 @@ void DanceEditorWindow::sync() {
     addSelected_->setVisible(single);
     addFolder_->setVisible(folder);
     addFolder_->setText(model_.addFolderButtonCaption());
-    subfolders_->setVisible(folder);
+    subfolders_->setVisible(folder && !import);
     {
         const QSignalBlocker block(subfolders_);
         subfolders_->setChecked(s.includeSubfolders);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+class QListWidget;
 
 class DanceEditorFields;
 class DanceEditorFilePanel;
@@ -47,6 +50,10 @@ private:
     QVBoxLayout* fieldsHolder_;
     DanceEditorFields* fields_ = nullptr;
     DanceEditorFilePanel* files_;
+    // Import mode: the names of the dropped files, in place of the file panel.
+    QWidget* imported_;
+    QListWidget* importedList_;
+    QStringList importedShown_;
     DanceEditorNotice* notice_;
     QLabel* instruction_;
     QLabel* hint_;
