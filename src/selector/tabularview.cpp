@@ -1,5 +1,6 @@
 #include "selector/tabularview.h"
 
+#include "core/busypointer.h"
 #include "core/dancedatabase.h"
 #include "core/noticeboard.h"
 #include "selector/accentfolding.h"
@@ -15,18 +16,6 @@ QString pushedDownNotice() {
     return QStringLiteral("We placed your dance at bottom of the visible Program Queue.  All "
                           "later dances have been pushed down");
 }
-
-// The busy pointer for as long as a regrouping runs.
-class BusyPointer {
-public:
-    explicit BusyPointer(NoticeBoard& notice) : notice_(notice) { notice_.setBusy(true); }
-    ~BusyPointer() { notice_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    NoticeBoard& notice_;
-};
 
 bool isCodedColumn(int column) {
     return column == TabularColumn::Type || column == TabularColumn::Energy ||
