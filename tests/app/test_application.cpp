@@ -12,6 +12,7 @@
 #include "core/textlines.h"
 #include "display/dancehalldisplay.h"
 #include "maintenance/danceeditormodel.h"
+#include "miassettings.h"
 #include "queue/holder.h"
 #include "queue/nowplayingmodel.h"
 #include "queue/programqueue.h"
@@ -61,12 +62,8 @@ QPushButton* buttonNamed(QWidget* root, const QString& text) {
 }
 
 void writeDemoSettings(const TempFolder& dir, const QString& wheelAmount = QStringLiteral("2")) {
-    Settings s;
+    Settings s = miasSettings();
     s.wheelScrollAmount = wheelAmount;
-    s.headerLine = QStringLiteral("Dunmo settings");
-    s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-    s.programmerNames[0] = QStringLiteral("Mia");
-    s.screenSaverMode = QStringLiteral("OFF");
     dir.write("dunmo_player.ini", TextLines::join(SettingsFormat::format(s, false)));
     dir.write(
         "dance_data_int.txt",

@@ -4,6 +4,7 @@
 #include "core/settingsformat.h"
 #include "core/textlines.h"
 #include "maintenance/danceeditormodel.h"
+#include "miassettings.h"
 #include "queue/programqueue.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
@@ -27,11 +28,7 @@ TEST(ApplicationDrops, FilesDroppedOnTheQueueAreImportedAndQueuedAtTheRow) {
     TempFolder dir;
     QDir(dir.path()).mkpath(QStringLiteral("data"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-    Settings s;
-    s.headerLine = QStringLiteral("Dunmo settings");
-    s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-    s.programmerNames[0] = QStringLiteral("Mia");
-    s.screenSaverMode = QStringLiteral("OFF");
+    Settings s = miasSettings();
     dir.write("dunmo_player.ini", TextLines::join(SettingsFormat::format(s, false)));
     dir.write("dance_data_int.txt",
               "\"a.mp3\",\"/music\",1,0,120,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,#1900-01-01#,"

@@ -7,6 +7,7 @@
 #include "display/dancehalldisplay.h"
 #include "hallpage/hallpageserver.h"
 #include "hallpage/hallpageservice.h"
+#include "miassettings.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "queue/sequencer.h"
@@ -66,12 +67,8 @@ bool settle(const std::function<bool()>& done) {
 class HallPageApplication : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings s;
+        Settings s = miasSettings();
         s.wheelScrollAmount = QStringLiteral("2");
-        s.headerLine = QStringLiteral("Dunmo settings");
-        s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-        s.programmerNames[0] = QStringLiteral("Mia");
-        s.screenSaverMode = QStringLiteral("OFF");
         dir.write("dunmo_player.ini", TextLines::join(SettingsFormat::format(s, false)));
         dir.write("dance_data_int.txt",
                   "\"a.mp3\",\"/music\",1,0,120,\"Greece\",1,1,1,#1900-01-01#,\"\",0,0,"

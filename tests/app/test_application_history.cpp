@@ -4,6 +4,7 @@
 #include "core/settingsformat.h"
 #include "core/textlines.h"
 #include "history/programlog.h"
+#include "miassettings.h"
 #include "queue/programqueue.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
@@ -52,11 +53,7 @@ QStringList unnamed(QWidget* window) {
 class HistoryApplication : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings s;
-        s.headerLine = QStringLiteral("Dunmo settings");
-        s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-        s.programmerNames[0] = QStringLiteral("Mia");
-        s.screenSaverMode = QStringLiteral("OFF");
+        Settings s = miasSettings();
         s.wheelScrollAmount = QStringLiteral("2");
         QDir(dir.path()).mkdir(QStringLiteral("logs"));
         s.playedLogFolder[Database1] = dir.file(QStringLiteral("logs"));

@@ -4,6 +4,7 @@
 #include "core/sessioncontroller.h"
 #include "core/settingsformat.h"
 #include "core/textlines.h"
+#include "miassettings.h"
 #include "scriptedprompter.h"
 #include "tempfolder.h"
 #include "ui/main/mainwindow.h"
@@ -19,11 +20,7 @@
 // file first.
 TEST(Application, SavingTheSetupScreenKeepsTonightsChangesInTheDatabaseFile) {
     TempFolder dir;
-    Settings s;
-    s.headerLine = QStringLiteral("Dunmo settings");
-    s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-    s.programmerNames[0] = QStringLiteral("Mia");
-    s.screenSaverMode = QStringLiteral("OFF");
+    Settings s = miasSettings();
     s.queueBackColour = 0xFFFFFF;
     dir.write("dunmo_player.ini", TextLines::join(SettingsFormat::format(s, false)));
     dir.write(

@@ -5,6 +5,7 @@
 #include "core/settingsformat.h"
 #include "core/textlines.h"
 #include "maintenance/danceeditormodel.h"
+#include "miassettings.h"
 #include "queue/programqueue.h"
 #include "scriptedprompter.h"
 #include "selector/countryhierarchy.h"
@@ -42,11 +43,7 @@ QString record(const QString& name, const QString& country) {
 class TabularApplication : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings s;
-        s.headerLine = QStringLiteral("Dunmo settings");
-        s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-        s.programmerNames[0] = QStringLiteral("Mia");
-        s.screenSaverMode = QStringLiteral("OFF");
+        Settings s = miasSettings();
         dir.write("dunmo_player.ini", TextLines::join(SettingsFormat::format(s, false)));
         dir.write("dance_data_int.txt", (record("Hora", "Romania") + record("Kolo", "Serbia") +
                                          record("Pravo", "Bulgaria"))

@@ -8,6 +8,7 @@
 #include "core/settingsformat.h"
 #include "core/textlines.h"
 #include "favorites/favorites.h"
+#include "miassettings.h"
 #include "qtprinters.h"
 #include "queue/holder.h"
 #include "queue/programqueue.h"
@@ -70,14 +71,10 @@ QAction* menuEntry(MainWindow& window, MainWindow::Menu menu, const QString& cap
 class FavTabsApplication : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings s;
+        Settings s = miasSettings();
         s.wheelScrollAmount = QStringLiteral("2");
-        s.headerLine = QStringLiteral("Dunmo settings");
-        s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-        s.programmerNames[0] = QStringLiteral("Mia");
         s.programmerNames[1] = QStringLiteral("Rock & Roll");
         s.recentlyTaughtWeeks = 10;
-        s.screenSaverMode = QStringLiteral("OFF");
         dir.write("dunmo_player.ini", TextLines::join(SettingsFormat::format(s, false)));
         dir.write("hora.wav", silentWav());
         const QByteArray folder = dir.path().toUtf8();

@@ -4,6 +4,7 @@
 #include "core/settingsformat.h"
 #include "core/textlines.h"
 #include "maintenance/danceeditormodel.h"
+#include "miassettings.h"
 #include "queue/programqueue.h"
 #include "queue/queueentry.h"
 #include "scriptedprompter.h"
@@ -70,11 +71,7 @@ QByteArray line(const QString& name, const QString& folder) {
 class MaintenanceMenus : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings s;
-        s.headerLine = QStringLiteral("Dunmo settings");
-        s.databaseNicknames = {QStringLiteral("International"), QStringLiteral("Israeli")};
-        s.programmerNames[0] = QStringLiteral("Mia");
-        s.screenSaverMode = QStringLiteral("OFF");
+        Settings s = miasSettings();
         dir.write("dunmo_player.ini", TextLines::join(SettingsFormat::format(s, false)));
         QDir().mkpath(dir.file("music"));
         for (const char* name : {"Hora", "Mayim"})
