@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,7 +105,10 @@ TEST(MainWindowSizes, EveryCriteriaCaptionIsWholeOnEachScreenAndTextGrowsWithThe
         double minScale;
         double maxScale;
     } screens[] = {{{1366, 768}, 1.0, 1.0}, {{1920, 1080}, 1.25, 1.4}, {{2560, 1440}, 1.6, 1.8}};
+    auto* played = main.findChild<QLineEdit*>(QStringLiteral("played0"));
+    ASSERT_NE(played, nullptr);
     int lastRowHeight = 0;
+    double lastPlayedPoints = 0;
     for (const Screen& screen : screens) {
         SCOPED_TRACE(QStringLiteral("%1x%2")
                          .arg(screen.size.width())
@@ -127,6 +131,8 @@ TEST(MainWindowSizes, EveryCriteriaCaptionIsWholeOnEachScreenAndTextGrowsWithThe
         const int rowHeight = selector->nameLabel(0)->height();
         EXPECT_GT(rowHeight, lastRowHeight);
         lastRowHeight = rowHeight;
+        EXPECT_GT(played->fontInfo().pointSizeF(), lastPlayedPoints);
+        lastPlayedPoints = played->fontInfo().pointSizeF();
     }
 }
 

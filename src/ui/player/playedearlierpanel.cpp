@@ -65,8 +65,12 @@ PlayedEarlierPanel::PlayedEarlierPanel(PlayedEarlierModel& model, QWidget* paren
 }
 
 void PlayedEarlierPanel::setTextScale(double scale) {
-    // The rows, the heading and the tick take the panel's font; the rows' height follows it.
-    setFont(scaled(baseFont_, scale));
+    // The heading and the tick take the panel's font; the rows carry a style sheet, which stops
+    // the font from reaching them, so they are given it. Their height follows it.
+    const QFont font = scaled(baseFont_, scale);
+    setFont(font);
+    for (QLineEdit* row : rows_)
+        row->setFont(font);
 }
 
 void PlayedEarlierPanel::setBackColour(quint32 colour) {
