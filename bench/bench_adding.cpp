@@ -88,6 +88,38 @@ QByteArray smallWav(int index) {
     return wav + data;
 }
 
+// The dance editor over an empty database, playing into the null output.
+struct EditorRig {
+    EditorRig(const QString& programFolder, const QString& musicFolder)
+        : settings(withMusicFolder(musicFolder)), database(programFolder, prompter, notice, clock),
+          selector(database, settings, clock, actions, notice),
+          player(nullOutput(), FormatPermissions::everything()),
+          editor(database, settings, selector, player, prompter, clock, host, programFolder) {}
+    static Settings withMusicFolder(const QString& folder) {
+        Settings s;
+        s.musicFolder[Database1] = folder;
+        return s;
+    }
+    static AudioEngine::Options nullOutput() {
+        AudioEngine::Options options;
+        options.output = AudioEngine::OutputMode::Null;
+        return options;
+    }
+
+    YesPrompter prompter;
+    SilentNoticeBoard notice;
+    SystemClock clock;
+    Settings settings;
+    DanceDatabase database;
+    IdleSelectorActions actions;
+    SelectorModel selector;
+    EnginePlayer player;
+    // The device is open before the editor is made, as in the program.
+    bool deviceOpen = player.initialiseDevice();
+    QuietHost host;
+    DanceEditorModel editor;
+};
+
 void AddFolderOf1000Files(benchmark::State& state) {
     QTemporaryDir program;
     const QString music = QDir(program.path()).filePath(QStringLiteral("music"));
@@ -101,21 +133,9 @@ void AddFolderOf1000Files(benchmark::State& state) {
         file.write(smallWav(i));
     }
 
-    YesPrompter prompter;
-    SilentNoticeBoard notice;
-    SystemClock clock;
-    Settings settings;
-    settings.musicFolder[Database1] = music;
-    DanceDatabase database(program.path(), prompter, notice, clock);
-    IdleSelectorActions actions;
-    SelectorModel selector(database, settings, clock, actions, notice);
-    AudioEngine::Options options;
-    options.output = AudioEngine::OutputMode::Null;
-    EnginePlayer player(std::move(options), FormatPermissions::everything());
-    player.initialiseDevice();
-    QuietHost host;
-    DanceEditorModel editor(database, settings, selector, player, prompter, clock, host,
-                            program.path());
+    EditorRig rig(program.path(), music);
+    DanceDatabase& database = rig.database;
+    DanceEditorModel& editor = rig.editor;
 
     qint64 longestStepNs = 0;
     int added = 0;
@@ -169,20 +189,10 @@ void ImportDropOf200Files(benchmark::State& state) {
         urls << QUrl::fromLocalFile(path);
     }
 
-    YesPrompter prompter;
-    SilentNoticeBoard notice;
-    SystemClock clock;
-    Settings settings;
-    DanceDatabase database(program.path(), prompter, notice, clock);
-    IdleSelectorActions actions;
-    SelectorModel selector(database, settings, clock, actions, notice);
-    AudioEngine::Options options;
-    options.output = AudioEngine::OutputMode::Null;
-    EnginePlayer player(std::move(options), FormatPermissions::everything());
-    player.initialiseDevice();
-    QuietHost host;
-    DanceEditorModel editor(database, settings, selector, player, prompter, clock, host,
-                            program.path());
+    EditorRig rig(program.path(), QString());
+    DanceDatabase& database = rig.database;
+    QuietHost& host = rig.host;
+    DanceEditorModel& editor = rig.editor;
 
     qint64 longestStepNs = 0;
     int added = 0;

@@ -11,6 +11,9 @@ inline const QString stop = QStringLiteral("STOP");
 inline const QString announcements = QStringLiteral("ANNOUNCEMENTS");
 inline const QString showPrefix = QStringLiteral("SHOW:");
 inline const QString showAnnouncements = QStringLiteral("SHOW:ANNOUNCEMENTS");
+// What the queue and the playlist say when they moved a show message up past a stop.
+inline const QString showAfterStopNotice =
+    QStringLiteral("SHOW msg can't follow STOP; \nmoved your SHOW msg up");
 // Shown in the Holder's first or last row when entries lie beyond it; never an entry.
 inline const QString moreMarker = QStringLiteral("    * * * * * * *");
 

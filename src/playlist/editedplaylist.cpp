@@ -13,8 +13,7 @@ using namespace std::chrono_literals;
 const QString EditedPlaylist::fullMessage =
     QStringLiteral("Sorry this playlist is full.  You really don't expect people to dance for "
                    "more than 10 hours; Do you?");
-const QString EditedPlaylist::showAfterStopNotice =
-    QStringLiteral("SHOW msg can't follow STOP; \nmoved your SHOW msg up");
+const QString EditedPlaylist::showAfterStopNotice = QueueTexts::showAfterStopNotice;
 
 EditedPlaylist::EditedPlaylist(PlaylistDances& dances, Prompter& prompter, NoticeBoard& notice,
                                Clock& clock, QObject* parent)

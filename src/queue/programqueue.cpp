@@ -13,8 +13,7 @@ using namespace std::chrono_literals;
 const QString ProgramQueue::fullMessage =
     QStringLiteral("You have hit the maximum of 229 dances in the queue.  Please wait for some "
                    "dances to be played before queuing any more");
-const QString ProgramQueue::showAfterStopNotice =
-    QStringLiteral("SHOW msg can't follow STOP; \nmoved your SHOW msg up");
+const QString ProgramQueue::showAfterStopNotice = QueueTexts::showAfterStopNotice;
 
 ProgramQueue::ProgramQueue(QueueEntryDances& dances, Prompter& prompter, NoticeBoard& notice,
                            Clock& clock, QObject* parent)
