@@ -41,6 +41,8 @@ public:
         TempoStretcher::Kind stretcher = TempoStretcher::Kind::RubberBandFiner;
         // Opens the sound device; PortAudio when empty.
         DeviceFactory deviceFactory;
+        // The sound device by name; empty for the system's default device.
+        QString deviceName;
     };
 
     explicit AudioEngine(Options options);
@@ -60,6 +62,9 @@ public:
     bool outputOpen() const { return output_ != nullptr; }
     bool usingNullOutput() const { return usingNull_; }
     QString outputDescription() const;
+    // The device the next openOutput or reopenOutput opens; the open output stays as it is.
+    void setDeviceName(const QString& name) { options_.deviceName = name; }
+    const QString& deviceName() const { return options_.deviceName; }
 
     // The source replaces the current channel, stopped at its start.
     void open(std::unique_ptr<AudioSource> source);
@@ -100,6 +105,7 @@ private:
     std::uint32_t nextGeneration();
     bool ended() const;
     void watchNewOutput();
+    std::unique_ptr<AudioOutput> makeDevice();
 
     Options options_;
     std::unique_ptr<EngineShared> shared_;

@@ -2,6 +2,8 @@
 
 #include "audio/audioformat.h"
 #include "audio/flushtozero.h"
+#include "audio/outputdevices.h"
+#include "audio/quietstandarderror.h"
 #include "audio/realtimepriority.h"
 #include "audio/rendertarget.h"
 
@@ -9,8 +11,6 @@
 #include <portaudio.h>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 // The callback should be asked often enough that a change is heard within one buffer, and the
@@ -25,33 +25,10 @@ static_assert(static_cast<double>(RenderAhead::aheadFrames + framesPerBuffer) /
                       minimumLatencySeconds <=
                   0.2,
               "a tempo key must be heard within 0.2 s");
-// The sound systems under PortAudio report every device they probe and fail to find on the
-// standard error, a screenful on a machine without sound; not knowing a device is handled here.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0)
-            dup2(null, STDERR_FILENO);
-        if (null >= 0)
-            close(null);
-    }
-    ~QuietStandardError() {
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_;
-};
-
 } // namespace
 
-PortAudioOutput::PortAudioOutput(RenderTarget& target) : target_(target), ahead_(target) {}
+PortAudioOutput::PortAudioOutput(RenderTarget& target, QString deviceName)
+    : target_(target), deviceName_(std::move(deviceName)), ahead_(target) {}
 
 PortAudioOutput::~PortAudioOutput() {
     stop();
@@ -70,8 +47,8 @@ bool PortAudioOutput::start() {
             return false;
         initialised_ = true;
     }
-    const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-    const PaDeviceInfo* info = device == paNoDevice ? nullptr : Pa_GetDeviceInfo(device);
+    const PaDeviceIndex device = OutputDevices::portAudioIndex(deviceName_);
+    const PaDeviceInfo* info = device < 0 ? nullptr : Pa_GetDeviceInfo(device);
     if (!info) {
         stop();
         return false;

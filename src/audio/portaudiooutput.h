@@ -9,16 +9,18 @@ class RenderTarget;
 typedef void PaStream;
 struct PaStreamCallbackTimeInfo;
 
-// The default sound device through PortAudio (ALSA, PulseAudio or JACK underneath), 44100 Hz
-// stereo float, with a buffer deep enough to ride over scheduling jitter on a busy desktop. The
-// music is rendered a little ahead on a worker (RenderAhead); the device's callback, which runs
-// with real-time priority where the system allows it, only copies it.
+// A sound device through PortAudio (ALSA, PulseAudio or JACK underneath), chosen by name (the
+// system default when none is given), stereo float, with a buffer deep enough to ride over
+// scheduling jitter on a busy desktop. The music is rendered a little ahead on a worker
+// (RenderAhead); the device's callback, which runs with real-time priority where the system allows
+// it, only copies it.
 class PortAudioOutput : public AudioOutput {
 public:
-    explicit PortAudioOutput(RenderTarget& target);
+    // An empty deviceName opens the system's default device.
+    explicit PortAudioOutput(RenderTarget& target, QString deviceName = {});
     ~PortAudioOutput() override;
 
-    // False when there is no default device or it cannot be opened.
+    // False when the device is absent or cannot be opened.
     bool start() override;
     void stop() override;
     QString description() const override { return description_; }
@@ -35,6 +37,7 @@ private:
     static void streamEnded(void* self);
 
     RenderTarget& target_;
+    QString deviceName_;
     RenderAhead ahead_;
     PaStream* stream_ = nullptr;
     bool initialised_ = false;
