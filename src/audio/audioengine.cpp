@@ -55,8 +55,8 @@ bool AudioEngine::openOutput() {
             return true;
         }
     }
-    auto null =
-        std::make_unique<NullOutput>(*chain_, options_.nullOutputSpeed, options_.nullOutputTap);
+    auto null = std::make_unique<NullOutput>(*chain_, options_.nullOutputSpeed,
+                                             options_.nullOutputTap, options_.nullOutputRate);
     if (!null->start())
         return false;
     output_ = std::move(null);

@@ -38,6 +38,9 @@ public:
         // Pace of the null output: 1 real time; 0 as fast as the machine allows.
         double nullOutputSpeed = 1.0;
         NullOutput::Tap nullOutputTap;
+        // Frames a second the null output consumes: another rate than the engine's goes through
+        // the same resampler as a device at that rate.
+        int nullOutputRate = AudioFormat::sampleRate;
         TempoStretcher::Kind stretcher = TempoStretcher::Kind::RubberBandFiner;
         // Opens the sound device; PortAudio when empty.
         DeviceFactory deviceFactory;
