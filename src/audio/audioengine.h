@@ -68,6 +68,7 @@ public:
     // The device the next openOutput or reopenOutput opens; the open output stays as it is.
     void setDeviceName(const QString& name) { options_.deviceName = name; }
     const QString& deviceName() const { return options_.deviceName; }
+    OutputMode outputMode() const { return options_.output; }
 
     // The source replaces the current channel, stopped at its start.
     void open(std::unique_ptr<AudioSource> source);

@@ -51,6 +51,8 @@ std::unique_ptr<AudioSource> EnginePlayer::openSource(const QString& text) const
 void EnginePlayer::dance_name(const QString& text) {
     engine_->close();
     effects_ = false;
+    if (betweenDances_ && !done_)
+        betweenDances_();
     // Nothing opens while the sound device is gone: that is how a lost speaker shows itself to
     // the callers (the device test included) until reopenDevice finds one again.
     const bool refused = done_ || engine_->deviceLost();
@@ -131,6 +133,15 @@ void EnginePlayer::SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCen
 
 bool EnginePlayer::reopenDevice() {
     return !done_ && engine_->reopenOutput();
+}
+
+bool EnginePlayer::openOutputDevice(const QString& name) {
+    engine_->setDeviceName(name);
+    if (!reopenDevice())
+        return false;
+    // An engine that had no device at all falls back to the null output: that is no device
+    // opened either, unless the null output is all it is meant to have.
+    return !engine_->usingNullOutput() || engine_->outputMode() == AudioEngine::OutputMode::Null;
 }
 
 void EnginePlayer::pauseChannel() {

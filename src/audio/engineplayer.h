@@ -5,6 +5,7 @@
 #include "audio/bassplayer.h"
 #include "audio/formatpermissions.h"
 
+#include <functional>
 #include <memory>
 
 class AudioSource;
@@ -28,6 +29,13 @@ public:
     AudioModules* modules() const { return modules_.get(); }
     AudioEngine& engine() { return *engine_; }
     const AudioEngine& engine() const { return *engine_; }
+
+    // Called by dance_name once the current channel is closed and before the next opens: where
+    // a change that must not cut a dance (another output device) takes effect.
+    void setBetweenDancesHook(std::function<void()> hook) { betweenDances_ = std::move(hook); }
+    // Opens the output again on the named device (empty: the system default). False when it
+    // did not open; the device is lost then, as when a speaker is unplugged.
+    bool openOutputDevice(const QString& name);
 
     // The level last set by dance_volume, 0 to 100.
     int volumeLevel() const { return volumeLevel_; }
@@ -60,6 +68,7 @@ private:
     std::unique_ptr<AudioModules> modules_;
     FormatPermissions permissions_;
     std::unique_ptr<AudioEngine> engine_;
+    std::function<void()> betweenDances_;
     QString name_;
     int volumeLevel_ = 100;
     bool effects_ = false;
