@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/playlevelling.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -81,6 +83,17 @@ public:
     // The CD device chosen by disk_drive; empty for the system's default drive.
     QString cdDevice() const { return cdDevice_; }
 
+    // How the file at `path` is to sound whenever dance_name opens it from now on (its gain to
+    // the target loudness, the silence skipped at its ends); every other text opens as it is.
+    // Takes effect from the next dance_name.
+    void setLevelling(const QString& path, const PlayLevelling& levelling) {
+        levellingPath_ = path;
+        levelling_ = levelling;
+    }
+    PlayLevelling levellingFor(const QString& text) const {
+        return text == levellingPath_ ? levelling_ : PlayLevelling{};
+    }
+
 protected:
     // The pieces the shared algorithms are made of.
     virtual void pauseChannel() = 0;
@@ -101,4 +114,6 @@ private:
     const ToneSliders* tone_ = nullptr;
     QString cdDevice_;
     double speedFactor_ = 1.0;
+    QString levellingPath_;
+    PlayLevelling levelling_;
 };

@@ -6,6 +6,7 @@
 #include "audio/ffmpegsource.h"
 #include "audio/playerrules.h"
 #include "audio/trackersource.h"
+#include "audio/trimmedsource.h"
 
 #include <chrono>
 #include <cmath>
@@ -58,6 +59,11 @@ void EnginePlayer::dance_name(const QString& text) {
     const bool refused = done_ || engine_->deviceLost();
     std::unique_ptr<AudioSource> source = refused ? nullptr : openSource(text);
     name_ = text;
+    const PlayLevelling levelling = levellingFor(text);
+    levelGain_ = levelling.linearGain();
+    if (source && levelling.trims())
+        source = std::make_unique<TrimmedSource>(std::move(source), levelling.firstFrame,
+                                                 levelling.endFrame);
     // Without the tempo channel there is no channel at all; the source is released here.
     if (!source || !permissions_.tempo)
         return;
@@ -76,7 +82,7 @@ void EnginePlayer::dance_tempo(double factor) {
 void EnginePlayer::dance_volume(int v) {
     volumeLevel_ = PlayerRules::volumeLevel(v);
     if (engine_->hasChannel())
-        engine_->setVolume(PlayerRules::volumeGain(volumeLevel_));
+        engine_->setVolume(PlayerRules::volumeGain(volumeLevel_) * levelGain_);
 }
 
 void EnginePlayer::dance_positionfine(double fraction) {

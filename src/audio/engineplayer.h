@@ -26,6 +26,7 @@ public:
     bool initialiseDevice();
     // After modules were loaded: what they permit from now on.
     void setPermissions(const FormatPermissions& permissions) { permissions_ = permissions; }
+    const FormatPermissions& permissions() const { return permissions_; }
     AudioModules* modules() const { return modules_.get(); }
     AudioEngine& engine() { return *engine_; }
     const AudioEngine& engine() const { return *engine_; }
@@ -71,6 +72,8 @@ private:
     std::function<void()> betweenDances_;
     QString name_;
     int volumeLevel_ = 100;
+    // The open dance's gain to the target loudness, on top of the volume; 1 without levelling.
+    float levelGain_ = 1.0f;
     bool effects_ = false;
     bool done_ = false;
 };
