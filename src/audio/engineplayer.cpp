@@ -7,6 +7,7 @@
 #include "audio/playerrules.h"
 #include "audio/trackersource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -99,6 +100,11 @@ int EnginePlayer::is_playing() const {
 
 void EnginePlayer::play() {
     engine_->play();
+}
+
+void EnginePlayer::fadeOut(double seconds) {
+    const double frames = std::isfinite(seconds) ? seconds * AudioFormat::sampleRate : 0.0;
+    engine_->fadeOut(frames > 0.0 ? std::llround(std::min(frames, 1e9)) : 0);
 }
 
 void EnginePlayer::done() {
