@@ -48,6 +48,11 @@ public:
     virtual void pause(bool on);
     // Stops the channel; outside a countdown the dance is reopened at the progress marker.
     virtual void stopdance(bool InCountdown);
+    // Turns the playing dance down evenly to silence over the given seconds of real time, then
+    // stops the channel where it stands without reopening it: is_playing reads 0, as at the
+    // end of the dance. Nothing playing, or 0 seconds, stops at once. Opening, stopping or
+    // pausing ends the fade; a seek starts it again at the new position.
+    virtual void fadeOut(double seconds) = 0;
     // Stops output, releases the channel and the device, unloads the modules. Final.
     virtual void done() = 0;
     // The CD drive for CD tracks: a device such as /dev/cdrom, or a CUE sheet of a disc image.

@@ -8,6 +8,7 @@
 #include "audio/trackersource.h"
 #include "audio/trimmedsource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -107,6 +108,11 @@ int EnginePlayer::is_playing() const {
 
 void EnginePlayer::play() {
     engine_->play();
+}
+
+void EnginePlayer::fadeOut(double seconds) {
+    const double frames = std::isfinite(seconds) ? seconds * AudioFormat::sampleRate : 0.0;
+    engine_->fadeOut(frames > 0.0 ? std::llround(std::min(frames, 1e9)) : 0);
 }
 
 void EnginePlayer::done() {

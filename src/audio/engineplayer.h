@@ -50,6 +50,7 @@ public:
     double dance_duration() const override;
     int is_playing() const override;
     void play() override;
+    void fadeOut(double seconds) override;
     void done() override;
     void SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCenter_Bass, float fCenter_Mid,
                    float fCenter_Treble) override;
