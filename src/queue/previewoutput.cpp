@@ -16,16 +16,15 @@ void PreviewOutput::release() {
         player_->done();
     player_.reset();
     danceName_.clear();
+    wasPlaying_ = false;
 }
 
 bool PreviewOutput::setDevice(const QString& deviceName) {
-    const bool had = available();
     release();
     deviceName_ = deviceName;
     if (!deviceName_.isEmpty() && factory_)
         player_ = factory_(deviceName_);
-    if (had || available())
-        Q_EMIT stateChanged();
+    Q_EMIT stateChanged();
     if (!deviceName_.isEmpty() && !available()) {
         Q_EMIT deviceUnavailable(deviceName_);
         return false;
@@ -35,6 +34,16 @@ bool PreviewOutput::setDevice(const QString& deviceName) {
 
 bool PreviewOutput::playing() const {
     return player_ && player_->is_playing() == bassplayer::Playing;
+}
+
+QString PreviewOutput::statusText() const {
+    if (deviceName_.isEmpty())
+        return QStringLiteral("No preview device: snippets play in the hall while it is quiet");
+    if (!available())
+        return QStringLiteral("%1 is not available").arg(deviceName_);
+    if (playing())
+        return QStringLiteral("Previewing %1 on %2").arg(danceName_, deviceName_);
+    return QStringLiteral("Ready on %1").arg(deviceName_);
 }
 
 bool PreviewOutput::play(const DanceRecord& dance) {
@@ -51,6 +60,7 @@ bool PreviewOutput::play(const DanceRecord& dance) {
     player_->dance_volume(dance.volumeAdjust);
     player_->dance_tempo(dance.effectiveSpeed());
     player_->play();
+    wasPlaying_ = playing();
     Q_EMIT stateChanged();
     return playing();
 }
@@ -62,11 +72,20 @@ void PreviewOutput::stop() {
     // player without a channel holds no file open.
     player_->dance_name(QString());
     danceName_.clear();
+    wasPlaying_ = false;
     Q_EMIT stateChanged();
 }
 
 void PreviewOutput::check() {
-    if (!player_ || player_->is_playing() != bassplayer::Stalled)
+    if (!player_)
+        return;
+    const int state = player_->is_playing();
+    // A preview that came to its end by itself changes what the Setup screen says.
+    const bool endedAlone = wasPlaying_ && state == bassplayer::Stopped;
+    wasPlaying_ = state == bassplayer::Playing;
+    if (endedAlone)
+        Q_EMIT stateChanged();
+    if (state != bassplayer::Stalled)
         return;
     release();
     Q_EMIT stateChanged();

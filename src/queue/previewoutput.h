@@ -30,6 +30,8 @@ public:
     // A preview device is open and ready.
     bool available() const { return player_ != nullptr; }
     bool playing() const;
+    // What the Setup screen says of the headphones: off, ready, previewing, or not there.
+    QString statusText() const;
     // The name of the dance last previewed; empty when none plays.
     QString playingDance() const { return playing() ? danceName_ : QString(); }
 
@@ -53,4 +55,5 @@ private:
     std::unique_ptr<bassplayer> player_;
     QString deviceName_;
     QString danceName_;
+    bool wasPlaying_ = false;
 };
