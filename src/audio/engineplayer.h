@@ -25,6 +25,7 @@ public:
     bool initialiseDevice();
     // After modules were loaded: what they permit from now on.
     void setPermissions(const FormatPermissions& permissions) { permissions_ = permissions; }
+    const FormatPermissions& permissions() const { return permissions_; }
     AudioModules* modules() const { return modules_.get(); }
     AudioEngine& engine() { return *engine_; }
     const AudioEngine& engine() const { return *engine_; }
