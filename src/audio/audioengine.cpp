@@ -36,14 +36,18 @@ void AudioEngine::assertControlThread() const {
                "called from a thread other than the one that created it");
 }
 
+std::unique_ptr<AudioOutput> AudioEngine::makeDevice() {
+    if (options_.deviceFactory)
+        return options_.deviceFactory(*chain_);
+    return std::make_unique<PortAudioOutput>(*chain_, options_.deviceName);
+}
+
 bool AudioEngine::openOutput() {
     assertControlThread();
     if (output_)
         return true;
     if (options_.output == OutputMode::Automatic) {
-        std::unique_ptr<AudioOutput> device = options_.deviceFactory
-                                                  ? options_.deviceFactory(*chain_)
-                                                  : std::make_unique<PortAudioOutput>(*chain_);
+        std::unique_ptr<AudioOutput> device = makeDevice();
         if (device && device->start()) {
             output_ = std::move(device);
             usingNull_ = false;
@@ -51,8 +55,8 @@ bool AudioEngine::openOutput() {
             return true;
         }
     }
-    auto null =
-        std::make_unique<NullOutput>(*chain_, options_.nullOutputSpeed, options_.nullOutputTap);
+    auto null = std::make_unique<NullOutput>(*chain_, options_.nullOutputSpeed,
+                                             options_.nullOutputTap, options_.nullOutputRate);
     if (!null->start())
         return false;
     output_ = std::move(null);
@@ -67,9 +71,7 @@ bool AudioEngine::reopenOutput() {
     closeOutput();
     if (!hadDevice || options_.output != OutputMode::Automatic)
         return openOutput();
-    std::unique_ptr<AudioOutput> device = options_.deviceFactory
-                                              ? options_.deviceFactory(*chain_)
-                                              : std::make_unique<PortAudioOutput>(*chain_);
+    std::unique_ptr<AudioOutput> device = makeDevice();
     if (!device || !device->start()) {
         deviceLost_ = true;
         return false;

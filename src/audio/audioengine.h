@@ -38,9 +38,14 @@ public:
         // Pace of the null output: 1 real time; 0 as fast as the machine allows.
         double nullOutputSpeed = 1.0;
         NullOutput::Tap nullOutputTap;
+        // Frames a second the null output consumes: another rate than the engine's goes through
+        // the same resampler as a device at that rate.
+        int nullOutputRate = AudioFormat::sampleRate;
         TempoStretcher::Kind stretcher = TempoStretcher::Kind::RubberBandFiner;
         // Opens the sound device; PortAudio when empty.
         DeviceFactory deviceFactory;
+        // The sound device by name; empty for the system's default device.
+        QString deviceName;
     };
 
     explicit AudioEngine(Options options);
@@ -60,6 +65,9 @@ public:
     bool outputOpen() const { return output_ != nullptr; }
     bool usingNullOutput() const { return usingNull_; }
     QString outputDescription() const;
+    // The device the next openOutput or reopenOutput opens; the open output stays as it is.
+    void setDeviceName(const QString& name) { options_.deviceName = name; }
+    const QString& deviceName() const { return options_.deviceName; }
 
     // The source replaces the current channel, stopped at its start.
     void open(std::unique_ptr<AudioSource> source);
@@ -100,6 +108,7 @@ private:
     std::uint32_t nextGeneration();
     bool ended() const;
     void watchNewOutput();
+    std::unique_ptr<AudioOutput> makeDevice();
 
     Options options_;
     std::unique_ptr<EngineShared> shared_;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Everything behind the decoders runs in one format: interleaved stereo float at the
-// device rate. Sources convert to it; the output device is opened in it.
+// Everything behind the decoders runs in one format: interleaved stereo float at this rate.
+// Sources convert to it; an output whose device runs at another rate resamples from it.
 namespace AudioFormat {
 constexpr int sampleRate = 44100;
 constexpr int channels = 2;

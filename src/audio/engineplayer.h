@@ -21,7 +21,7 @@ public:
                  std::unique_ptr<AudioModules> modules = nullptr);
     ~EnginePlayer() override;
 
-    // Opens the default output device at 44100 Hz (the null output where there is none).
+    // Opens the chosen output device at its own rate (the null output where there is none).
     bool initialiseDevice();
     // After modules were loaded: what they permit from now on.
     void setPermissions(const FormatPermissions& permissions) { permissions_ = permissions; }

@@ -17,8 +17,20 @@ constexpr std::chrono::microseconds starvedWait{200};
 constexpr std::chrono::milliseconds idleWait{1};
 } // namespace
 
-NullOutput::NullOutput(RenderTarget& target, double speed, Tap tap)
-    : target_(target), speed_(speed < 0 ? 1.0 : speed), tap_(std::move(tap)),
+namespace {
+std::unique_ptr<OutputResampler> resamplerFor(RenderTarget& target, int rate) {
+    if (!OutputResampler::needed(rate))
+        return nullptr;
+    auto resampler = std::make_unique<OutputResampler>(target, rate);
+    return resampler->valid() ? std::move(resampler) : nullptr;
+}
+} // namespace
+
+NullOutput::NullOutput(RenderTarget& target, double speed, Tap tap, int rate)
+    : resampler_(resamplerFor(target, rate)),
+      target_(resampler_ ? static_cast<RenderTarget&>(*resampler_) : target),
+      rate_(resampler_ ? resampler_->outputRate() : AudioFormat::sampleRate),
+      speed_(speed < 0 ? 1.0 : speed), tap_(std::move(tap)),
       buffer_(static_cast<std::size_t>(bufferFrames) * 2) {}
 
 NullOutput::~NullOutput() {
@@ -39,6 +51,8 @@ void NullOutput::stop() {
 }
 
 QString NullOutput::description() const {
+    if (rate_ != AudioFormat::sampleRate)
+        return QStringLiteral("no sound device (silent output at %1 Hz)").arg(rate_);
     return QStringLiteral("no sound device (silent output)");
 }
 
@@ -49,8 +63,8 @@ void NullOutput::run() {
     // while there is music and must not starve the rest of the machine.
     if (paced)
         RealtimePriority::request(RealtimePriority::outputPriority);
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-        bufferFrames / (AudioFormat::sampleRate * (paced ? speed_ : 1.0))));
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(bufferFrames / (rate_ * (paced ? speed_ : 1.0))));
     auto deadline = Clock::now();
     while (running_.load(std::memory_order_acquire)) {
         if (paced) {

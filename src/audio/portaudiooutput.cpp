@@ -2,6 +2,8 @@
 
 #include "audio/audioformat.h"
 #include "audio/flushtozero.h"
+#include "audio/outputdevices.h"
+#include "audio/quietstandarderror.h"
 #include "audio/realtimepriority.h"
 #include "audio/rendertarget.h"
 
@@ -9,8 +11,7 @@
 #include <portaudio.h>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
+#include <cmath>
 
 namespace {
 // The callback should be asked often enough that a change is heard within one buffer, and the
@@ -25,33 +26,10 @@ static_assert(static_cast<double>(RenderAhead::aheadFrames + framesPerBuffer) /
                       minimumLatencySeconds <=
                   0.2,
               "a tempo key must be heard within 0.2 s");
-// The sound systems under PortAudio report every device they probe and fail to find on the
-// standard error, a screenful on a machine without sound; not knowing a device is handled here.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0)
-            dup2(null, STDERR_FILENO);
-        if (null >= 0)
-            close(null);
-    }
-    ~QuietStandardError() {
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_;
-};
-
 } // namespace
 
-PortAudioOutput::PortAudioOutput(RenderTarget& target) : target_(target), ahead_(target) {}
+PortAudioOutput::PortAudioOutput(RenderTarget& target, QString deviceName)
+    : target_(target), deviceName_(std::move(deviceName)) {}
 
 PortAudioOutput::~PortAudioOutput() {
     stop();
@@ -70,24 +48,25 @@ bool PortAudioOutput::start() {
             return false;
         initialised_ = true;
     }
-    const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-    const PaDeviceInfo* info = device == paNoDevice ? nullptr : Pa_GetDeviceInfo(device);
+    const PaDeviceIndex device = OutputDevices::portAudioIndex(deviceName_);
+    const PaDeviceInfo* info = device < 0 ? nullptr : Pa_GetDeviceInfo(device);
     if (!info) {
         stop();
         return false;
     }
-    PaStreamParameters parameters{};
-    parameters.device = device;
-    parameters.channelCount = AudioFormat::channels;
-    parameters.sampleFormat = paFloat32;
-    parameters.suggestedLatency = std::max(info->defaultHighOutputLatency, minimumLatencySeconds);
-    PaStream* stream = nullptr;
-    if (Pa_OpenStream(&stream, nullptr, &parameters, AudioFormat::sampleRate, framesPerBuffer,
-                      paNoFlag, &PortAudioOutput::callback, this) != paNoError) {
+    const double latency = std::max(info->defaultHighOutputLatency, minimumLatencySeconds);
+    // The device's own rate first: a device that runs at one rate only (many USB interfaces
+    // and HDMI outputs take 48 kHz alone) plays, and one that would convert is spared it. The
+    // engine's rate is the fallback for a device that reports a rate it then refuses.
+    const int ownRate = static_cast<int>(std::lround(info->defaultSampleRate));
+    const bool opened =
+        (ownRate >= OutputResampler::minimumRate && ownRate <= OutputResampler::maximumRate &&
+         openAt(device, latency, ownRate)) ||
+        (ownRate != AudioFormat::sampleRate && openAt(device, latency, AudioFormat::sampleRate));
+    if (!opened) {
         stop();
         return false;
     }
-    stream_ = stream;
     // The callback thread runs first-in first-out above every ordinary thread where the system
     // allows it (PortAudio falls back to normal scheduling where it does not), so that a busy
     // machine does not starve the device.
@@ -96,17 +75,44 @@ bool PortAudioOutput::start() {
     stopping_.store(false, std::memory_order_release);
     ended_.store(false, std::memory_order_release);
     Pa_SetStreamFinishedCallback(stream_, &PortAudioOutput::streamEnded);
-    ahead_.start();
+    ahead_->start();
     if (Pa_StartStream(stream_) != paNoError) {
         stop();
         return false;
     }
     const PaStreamInfo* streamInfo = Pa_GetStreamInfo(stream_);
-    latency_ = streamInfo ? streamInfo->outputLatency : parameters.suggestedLatency;
+    latency_ = streamInfo ? streamInfo->outputLatency : latency;
     const PaHostApiInfo* api = Pa_GetHostApiInfo(info->hostApi);
     description_ = QString::fromUtf8(info->name);
     if (api)
         description_ += QStringLiteral(" (%1)").arg(QString::fromUtf8(api->name));
+    description_ += QStringLiteral(" at %1 Hz").arg(sampleRate_);
+    return true;
+}
+
+bool PortAudioOutput::openAt(int deviceIndex, double suggestedLatency, int rate) {
+    PaStreamParameters parameters{};
+    parameters.device = deviceIndex;
+    parameters.channelCount = AudioFormat::channels;
+    parameters.sampleFormat = paFloat32;
+    parameters.suggestedLatency = suggestedLatency;
+    if (Pa_IsFormatSupported(nullptr, &parameters, rate) != paFormatIsSupported)
+        return false;
+    std::unique_ptr<OutputResampler> resampler;
+    if (OutputResampler::needed(rate)) {
+        resampler = std::make_unique<OutputResampler>(target_, rate);
+        if (!resampler->valid())
+            return false;
+    }
+    PaStream* stream = nullptr;
+    if (Pa_OpenStream(&stream, nullptr, &parameters, rate, framesPerBuffer, paNoFlag,
+                      &PortAudioOutput::callback, this) != paNoError)
+        return false;
+    stream_ = stream;
+    resampler_ = std::move(resampler);
+    ahead_ = std::make_unique<RenderAhead>(resampler_ ? static_cast<RenderTarget&>(*resampler_)
+                                                      : target_);
+    sampleRate_ = rate;
     return true;
 }
 
@@ -119,7 +125,10 @@ void PortAudioOutput::stop() {
         Pa_CloseStream(stream_);
         stream_ = nullptr;
     }
-    ahead_.stop();
+    // The stream is closed: nothing reads what is rendered ahead any more.
+    ahead_.reset();
+    resampler_.reset();
+    sampleRate_ = 0;
     if (initialised_) {
         Pa_Terminate();
         initialised_ = false;
@@ -134,7 +143,7 @@ int PortAudioOutput::callback(const void*, void* output, unsigned long frames,
     // The device played silence since the last call: a gap that was heard.
     if (statusFlags & paOutputUnderflow)
         device->target_.outputUnderrun();
-    device->ahead_.render(static_cast<float*>(output), static_cast<int>(frames));
+    device->ahead_->render(static_cast<float*>(output), static_cast<int>(frames));
     return paContinue;
 }
 

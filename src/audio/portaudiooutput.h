@@ -1,24 +1,29 @@
 #pragma once
 
 #include "audio/audiooutput.h"
+#include "audio/outputresampler.h"
 #include "audio/renderahead.h"
 
 #include <atomic>
+#include <memory>
 
 class RenderTarget;
 typedef void PaStream;
 struct PaStreamCallbackTimeInfo;
 
-// The default sound device through PortAudio (ALSA, PulseAudio or JACK underneath), 44100 Hz
-// stereo float, with a buffer deep enough to ride over scheduling jitter on a busy desktop. The
-// music is rendered a little ahead on a worker (RenderAhead); the device's callback, which runs
-// with real-time priority where the system allows it, only copies it.
+// A sound device through PortAudio (ALSA, PulseAudio or JACK underneath), chosen by name (the
+// system default when none is given), stereo float at the device's own rate (the engine's music
+// is resampled for a device at another rate, so that a 48 kHz-only interface plays), with a buffer
+// deep enough to ride over scheduling jitter on a busy desktop. The music is rendered a little
+// ahead on a worker (RenderAhead); the device's callback, which runs with real-time priority where
+// the system allows it, only copies it.
 class PortAudioOutput : public AudioOutput {
 public:
-    explicit PortAudioOutput(RenderTarget& target);
+    // An empty deviceName opens the system's default device.
+    explicit PortAudioOutput(RenderTarget& target, QString deviceName = {});
     ~PortAudioOutput() override;
 
-    // False when there is no default device or it cannot be opened.
+    // False when the device is absent or cannot be opened.
     bool start() override;
     void stop() override;
     QString description() const override { return description_; }
@@ -27,6 +32,8 @@ public:
 
     // Seconds of sound between the callback and the loudspeaker, as the device reports it.
     double latencySeconds() const { return latency_; }
+    // The rate the device was opened at; 0 while it is not open.
+    int sampleRate() const { return sampleRate_; }
 
 private:
     static int callback(const void* input, void* output, unsigned long frames,
@@ -34,8 +41,17 @@ private:
                         void* self);
     static void streamEnded(void* self);
 
+    // Opens the stream at that rate, the music rendered ahead through a resampler when the
+    // rate is not the engine's. False when the device refuses the rate.
+    bool openAt(int deviceIndex, double suggestedLatency, int rate);
+
     RenderTarget& target_;
-    RenderAhead ahead_;
+    QString deviceName_;
+    // Made for the rate the device opens at, before the stream starts and the callback reads
+    // them; released after it stopped.
+    std::unique_ptr<OutputResampler> resampler_;
+    std::unique_ptr<RenderAhead> ahead_;
+    int sampleRate_ = 0;
     PaStream* stream_ = nullptr;
     bool initialised_ = false;
     QString description_;

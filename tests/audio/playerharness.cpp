@@ -2,10 +2,12 @@
 
 #include <thread>
 
-PlayerHarness::PlayerHarness(FormatPermissions permissions, TempoStretcher::Kind stretcher) {
+PlayerHarness::PlayerHarness(FormatPermissions permissions, TempoStretcher::Kind stretcher,
+                             int outputRate) {
     AudioEngine::Options options;
     options.output = AudioEngine::OutputMode::Null;
     options.nullOutputSpeed = 0.0;
+    options.nullOutputRate = outputRate;
     options.stretcher = stretcher;
     options.nullOutputTap = [this](const float* samples, int frames) {
         if (!capturing_.load())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/audioformat.h"
 #include "audio/engineplayer.h"
 #include "audio/formatpermissions.h"
 
@@ -11,11 +12,12 @@
 #include <vector>
 
 // The real player on the null output, run as fast as the machine allows, with everything that
-// reaches the output captured for measurement.
+// reaches the output captured for measurement (at the engine's rate unless told otherwise).
 class PlayerHarness {
 public:
     explicit PlayerHarness(FormatPermissions permissions = FormatPermissions::everything(),
-                           TempoStretcher::Kind stretcher = TempoStretcher::Kind::RubberBandFiner);
+                           TempoStretcher::Kind stretcher = TempoStretcher::Kind::RubberBandFiner,
+                           int outputRate = AudioFormat::sampleRate);
 
     EnginePlayer& player() { return *player_; }
 

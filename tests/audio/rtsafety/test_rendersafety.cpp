@@ -4,6 +4,7 @@
 #include "audio/chunkqueue.h"
 #include "audio/decoderworker.h"
 #include "audio/engineshared.h"
+#include "audio/outputresampler.h"
 #include "audio/renderahead.h"
 #include "audio/renderchain.h"
 
@@ -153,6 +154,40 @@ TEST(RenderAhead, TheDeviceCallbackNeverAllocatesNorLocks) {
     ahead.stop();
 
     // then its callback neither allocated nor locked
+    const ForbiddenCalls::Counts counts = ForbiddenCalls::take();
+    EXPECT_EQ(counts.allocations, 0);
+    EXPECT_EQ(counts.locks, 0);
+}
+
+TEST(OutputResampler, ConvertingForADeviceNeverAllocatesNorLocks) {
+    // given the chain playing a tone through the resampler of a 48 kHz device
+    EngineShared shared;
+    ChunkQueue queue(64);
+    RenderChain chain(queue, shared,
+                      TempoStretcher::create(TempoStretcher::Kind::RubberBandFiner, 44100));
+    DecoderWorker decoder(queue, shared);
+    std::vector<float> tone(44100 * 2 * 4);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 *
+                                                     static_cast<double>(i / 2) / 44100.0));
+    decoder.open(std::make_unique<MemorySource>(std::move(tone)), 1, 0);
+    shared.generation = 1;
+    shared.transport = EngineShared::Playing;
+    OutputResampler resampler(chain, 48000);
+    ASSERT_TRUE(resampler.valid());
+    std::vector<float> buffer(5000 * 2);
+    ForbiddenCalls::take();
+
+    // when the outputs take music from it in every size they ask for
+    for (const int frames : {512, 1024, 1, 5000, 777}) {
+        for (int i = 0; i < 8; ++i) {
+            ForbiddenCalls::Watch watch;
+            resampler.render(buffer.data(), frames);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    // then neither the resampler nor FFmpeg under it allocated or locked
     const ForbiddenCalls::Counts counts = ForbiddenCalls::take();
     EXPECT_EQ(counts.allocations, 0);
     EXPECT_EQ(counts.locks, 0);
