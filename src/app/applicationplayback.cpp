@@ -94,17 +94,12 @@ void Application::buildPlayback() {
                           playlist_->playlist(), selectorPanel_, queueWidgets_->programPanel(),
                           queueWidgets_->holderPanel(), playlist_->frame().rows(), *prompter_});
     preview_ = std::make_unique<PreviewWiring>(PreviewWiring::Parts{
-        *settings_,
-        *database_,
-        *queue_,
-        playback_->snippet(),
-        *setupScreen_,
-        *main_,
-        *notice_,
+        *settings_, *database_, *queue_, playback_->snippet(), *setupScreen_, *main_, *notice_,
         *clock_,
         PreviewWiring::enginePlayers([this] { return dynamic_cast<EnginePlayer*>(player_.get()); },
                                      options_.nullAudio),
-        {}});
+        // Tests on the null output probe no sound system.
+        options_.nullAudio ? std::function<QStringList()>() : &PreviewWiring::presentDeviceNames});
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

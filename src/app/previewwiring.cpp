@@ -12,6 +12,7 @@
 #include "ui/setup/setupscreen.h"
 
 #include "audio/engineplayer.h"
+#include "audio/outputdevices.h"
 
 #include <QAction>
 #include <QEvent>
@@ -115,26 +116,40 @@ PreviewOutput::PlayerFactory PreviewWiring::enginePlayers(std::function<EnginePl
     return [hall = std::move(hall),
             nullOutput](const QString& name) -> std::unique_ptr<bassplayer> {
         const EnginePlayer* main = hall ? hall() : nullptr;
-        if (!main)
+        if (!main || name.isEmpty())
+            return nullptr;
+        if (!nullOutput && name == hallDeviceName(*main))
             return nullptr;
         FormatPermissions permissions = main->permissions();
         // The CD reader lives in a module that goes with the evening's player.
         permissions.cdReader = nullptr;
         AudioEngine::Options options;
-        if (nullOutput) {
+        if (nullOutput)
             options.output = AudioEngine::OutputMode::Null;
-        } else {
-            // No way yet to open a device by name: the default device is the hall's, where a
-            // preview must never be heard.
-            (void)name;
-            return nullptr;
-        }
+        options.deviceName = name;
         auto player = std::make_unique<EnginePlayer>(std::move(options), std::move(permissions));
         if (!player->initialiseDevice())
             return nullptr;
-        // A device that did not open leaves the engine on its null output: no headphones.
+        // A device that did not open leaves the engine on its null output: no headphones, and
+        // never a fallback to the default device, which may well be the hall's.
         if (!nullOutput && player->engine().usingNullOutput())
             return nullptr;
         return player;
     };
+}
+
+QString PreviewWiring::hallDeviceName(const EnginePlayer& hall) {
+    const QString chosen = hall.engine().deviceName();
+    if (!chosen.isEmpty())
+        return chosen;
+    // The hall plays on the system's default device, which the list gives first.
+    const QList<OutputDevice> devices = OutputDevices::list();
+    return devices.isEmpty() ? QString() : devices.first().name;
+}
+
+QStringList PreviewWiring::presentDeviceNames() {
+    QStringList names;
+    for (const OutputDevice& device : OutputDevices::list())
+        names.append(device.name);
+    return names;
 }

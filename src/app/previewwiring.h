@@ -55,6 +55,11 @@ public:
     static PreviewOutput::PlayerFactory enginePlayers(std::function<EnginePlayer*()> hall,
                                                       bool nullOutput);
 
+    // The device the hall's dance plays on: a preview never opens there.
+    static QString hallDeviceName(const EnginePlayer& hall);
+    // The names of the output devices present now, as the sound system lists them.
+    static QStringList presentDeviceNames();
+
     // Opens the device the settings name, once they are read.
     void applyStoredSettings();
 

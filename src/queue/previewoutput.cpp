@@ -40,7 +40,7 @@ QString PreviewOutput::statusText() const {
     if (deviceName_.isEmpty())
         return QStringLiteral("No preview device: snippets play in the hall while it is quiet");
     if (!available())
-        return QStringLiteral("%1 is not available").arg(deviceName_);
+        return QStringLiteral("%1 is not available for previews").arg(deviceName_);
     if (playing())
         return QStringLiteral("Previewing %1 on %2").arg(danceName_, deviceName_);
     return QStringLiteral("Ready on %1").arg(deviceName_);

@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "app/previewwiring.h"
 #include "audio/bassplayer.h"
+#include "audio/engineplayer.h"
+#include "audio/formatpermissions.h"
 #include "core/noticeframe.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
@@ -152,4 +154,28 @@ TEST_F(PreviewApplication, WithoutAStoredDeviceTheHeadphonesAreOffUntilChosenInS
     box->setCurrentIndex(0);
     EXPECT_TRUE(app->settings().laterLine(PreviewWiring::settingName).isEmpty());
     EXPECT_FALSE(preview.output().available());
+}
+
+// A preview device that is not there gives no headphones at all: the engine's fallback (the
+// default device, which may be the hall's, or the null output) is refused.
+TEST(PreviewPlayers, ADeviceThatDoesNotOpenGivesNoPlayer) {
+    AudioEngine::Options hallOptions;
+    hallOptions.output = AudioEngine::OutputMode::Null;
+    EnginePlayer hall(std::move(hallOptions), FormatPermissions::everything());
+    const PreviewOutput::PlayerFactory open =
+        PreviewWiring::enginePlayers([&hall] { return &hall; }, false);
+    EXPECT_EQ(open(QStringLiteral("No such device here")), nullptr);
+    EXPECT_EQ(open(QString()), nullptr);
+
+    // On the null output (the tests' program) a player opens, with the hall's formats less the
+    // CD reader, whose module goes with the hall's player.
+    const PreviewOutput::PlayerFactory tests =
+        PreviewWiring::enginePlayers([&hall] { return &hall; }, true);
+    std::unique_ptr<bassplayer> player = tests(Headphones);
+    ASSERT_NE(player, nullptr);
+    auto* engine = dynamic_cast<EnginePlayer*>(player.get());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_TRUE(engine->engine().usingNullOutput());
+    EXPECT_EQ(engine->permissions().decoders, hall.permissions().decoders);
+    EXPECT_EQ(engine->permissions().cdReader, nullptr);
 }

@@ -87,7 +87,7 @@ TEST(PreviewDevicePanel, TheChoiceActsAtOnceAndTheStatusFollowsTheHeadphones) {
     panel.setDeviceNames(present);
     EXPECT_EQ(items(panel.deviceBox()), QStringList({QStringLiteral("None"), Pulse, Usb}));
     EXPECT_EQ(panel.deviceBox()->currentText(), Usb);
-    EXPECT_EQ(panel.statusLabel()->text(), Usb + QStringLiteral(" is not available"));
+    EXPECT_EQ(panel.statusLabel()->text(), Usb + QStringLiteral(" is not available for previews"));
 
     panel.deviceBox()->setCurrentIndex(0);
     EXPECT_TRUE(chosen.last().at(0).toString().isEmpty());
