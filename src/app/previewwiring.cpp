@@ -124,6 +124,7 @@ PreviewOutput::PlayerFactory PreviewWiring::enginePlayers(std::function<EnginePl
         // The CD reader lives in a module that goes with the evening's player.
         permissions.cdReader = nullptr;
         AudioEngine::Options options;
+        options.stretcher = PreviewOutput::stretcher;
         if (nullOutput)
             options.output = AudioEngine::OutputMode::Null;
         options.deviceName = name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/tempostretcher.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -18,6 +20,10 @@ public:
     // Opens a player on the named device; null when that device cannot be opened. A factory
     // must never hand back a player on another device: the hall would hear the preview.
     using PlayerFactory = std::function<std::unique_ptr<bassplayer>(const QString& deviceName)>;
+    // The headphones change the tempo with the light stretcher: a preview is for judging the
+    // dance, and the finer one for the hall and this one together would take a quarter of a core
+    // (see the whole-chain benchmark).
+    static constexpr TempoStretcher::Kind stretcher = TempoStretcher::Kind::SoundTouch;
 
     explicit PreviewOutput(PlayerFactory factory, QObject* parent = nullptr);
     ~PreviewOutput() override;

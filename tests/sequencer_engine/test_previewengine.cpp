@@ -47,8 +47,9 @@ struct Capture {
     }
 };
 
-std::unique_ptr<EnginePlayer> pacedPlayer(Capture& capture) {
+std::unique_ptr<EnginePlayer> pacedPlayer(Capture& capture, TempoStretcher::Kind stretcher) {
     AudioEngine::Options options;
+    options.stretcher = stretcher;
     options.output = AudioEngine::OutputMode::Null;
     options.nullOutputSpeed = 1.0;
     options.nullOutputTap = capture.tap();
@@ -88,11 +89,12 @@ TEST(PreviewEngine, TheHallAndTheHeadphonesPlayTwoFilesAtOnceWithoutAGap) {
         << error.toStdString();
 
     Capture hallCapture, previewCapture;
-    std::unique_ptr<EnginePlayer> hall = pacedPlayer(hallCapture);
+    std::unique_ptr<EnginePlayer> hall =
+        pacedPlayer(hallCapture, TempoStretcher::Kind::RubberBandFiner);
     ASSERT_TRUE(hall);
     EnginePlayer* headphones = nullptr;
     PreviewOutput preview([&](const QString&) -> std::unique_ptr<bassplayer> {
-        auto player = pacedPlayer(previewCapture);
+        auto player = pacedPlayer(previewCapture, PreviewOutput::stretcher);
         headphones = player.get();
         return player;
     });
