@@ -99,7 +99,9 @@ void Application::buildPlayback() {
         PreviewWiring::enginePlayers([this] { return dynamic_cast<EnginePlayer*>(player_.get()); },
                                      options_.nullAudio),
         // Tests on the null output probe no sound system.
-        options_.nullAudio ? std::function<QStringList()>() : &PreviewWiring::presentDeviceNames});
+        options_.nullAudio ? std::function<QStringList()>() : [this] {
+            return PreviewWiring::presentDeviceNames(dynamic_cast<EnginePlayer*>(player_.get()));
+        }});
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

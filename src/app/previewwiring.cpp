@@ -139,18 +139,29 @@ PreviewOutput::PlayerFactory PreviewWiring::enginePlayers(std::function<EnginePl
     };
 }
 
-QString PreviewWiring::hallDeviceName(const EnginePlayer& hall) {
+namespace {
+
+QString hallDeviceIn(const EnginePlayer& hall, const QList<OutputDevice>& devices) {
     const QString chosen = hall.engine().deviceName();
     if (!chosen.isEmpty())
         return chosen;
     // The hall plays on the system's default device, which the list gives first.
-    const QList<OutputDevice> devices = OutputDevices::list();
     return devices.isEmpty() ? QString() : devices.first().name;
 }
 
-QStringList PreviewWiring::presentDeviceNames() {
+} // namespace
+
+QString PreviewWiring::hallDeviceName(const EnginePlayer& hall) {
+    return hallDeviceIn(hall, OutputDevices::list());
+}
+
+QStringList PreviewWiring::presentDeviceNames(const EnginePlayer* hall) {
+    const QList<OutputDevice> devices = OutputDevices::list();
+    const QString hallDevice = hall ? hallDeviceIn(*hall, devices) : QString();
     QStringList names;
-    for (const OutputDevice& device : OutputDevices::list())
-        names.append(device.name);
+    for (const OutputDevice& device : devices) {
+        if (device.name != hallDevice)
+            names.append(device.name);
+    }
     return names;
 }

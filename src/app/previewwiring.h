@@ -57,8 +57,9 @@ public:
 
     // The device the hall's dance plays on: a preview never opens there.
     static QString hallDeviceName(const EnginePlayer& hall);
-    // The names of the output devices present now, as the sound system lists them.
-    static QStringList presentDeviceNames();
+    // The names of the output devices present now, as the sound system lists them, less the
+    // one the hall plays on.
+    static QStringList presentDeviceNames(const EnginePlayer* hall);
 
     // Opens the device the settings name, once they are read.
     void applyStoredSettings();
