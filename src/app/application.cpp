@@ -13,6 +13,7 @@
 #include "app/outputdevicewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
+#include "app/previewwiring.h"
 #include "app/sessionwiring.h"
 #include "app/tabstopwiring.h"
 #include "app/tabularwiring.h"
@@ -146,6 +147,8 @@ void Application::wireSession() {
     hooks.startupSettingsApplied = [this] {
         hallPage_->applyStoredSettings();
         outputs_->applyStoredSettings();
+        if (preview_)
+            preview_->applyStoredSettings();
         // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
         // wheel then moves none of the lists. The hook is decided once, at the first start-up.
         if (!wheelHooked_) {

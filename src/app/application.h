@@ -16,6 +16,7 @@ class HistoryWiring;
 class MaintenanceWiring;
 class PlaybackWiring;
 class PlaylistWiring;
+class PreviewWiring;
 class TabStopWiring;
 class TabularWiring;
 class ZoomWindow;
@@ -123,6 +124,8 @@ public:
     HallPageWiring& hallPage() { return *hallPage_; }
     OutputDeviceWiring& outputs() { return *outputs_; }
     TabularWiring& tabular() { return *tabular_; }
+    // Built with the player.
+    PreviewWiring* preview() { return preview_.get(); }
     bool finished() const;
 
 Q_SIGNALS:
@@ -226,6 +229,8 @@ private:
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
     std::unique_ptr<DropWiring> drops_;
+    // The headphones; built with the player, they end first.
+    std::unique_ptr<PreviewWiring> preview_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
 };

@@ -12,8 +12,10 @@
 #include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
+#include "app/previewwiring.h"
 #include "app/sessionwiring.h"
 #include "audio/bassplayer.h"
+#include "audio/engineplayer.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
 #include "display/dancehalldisplay.h"
@@ -91,6 +93,15 @@ void Application::buildPlayback() {
         DropWiring::Parts{*editor_, *queue_, *queueCommands_, *holder_, *queueDances_,
                           playlist_->playlist(), selectorPanel_, queueWidgets_->programPanel(),
                           queueWidgets_->holderPanel(), playlist_->frame().rows(), *prompter_});
+    preview_ = std::make_unique<PreviewWiring>(PreviewWiring::Parts{
+        *settings_, *database_, *queue_, playback_->snippet(), *setupScreen_, *main_, *notice_,
+        *clock_,
+        PreviewWiring::enginePlayers([this] { return dynamic_cast<EnginePlayer*>(player_.get()); },
+                                     options_.nullAudio),
+        // Tests on the null output probe no sound system.
+        options_.nullAudio ? std::function<QStringList()>() : [this] {
+            return PreviewWiring::presentDeviceNames(dynamic_cast<EnginePlayer*>(player_.get()));
+        }});
     watchMouseOverMainWindow();
     playback_->sequencer().start();
 }

@@ -3,16 +3,25 @@
 #include "audio/bassplayer.h"
 #include "core/dancerecord.h"
 #include "core/musicpaths.h"
+#include "queue/previewoutput.h"
 #include "queue/sequencer.h"
 
 SelectorSnippet::SelectorSnippet(bassplayer& player, Sequencer& sequencer)
     : player_(player), sequencer_(sequencer) {}
 
 bool SelectorSnippet::playerBusy() const {
+    if (preview_ && preview_->available())
+        return false;
     return player_.is_playing() != bassplayer::Stopped || !sequencer_.snippetAllowed();
 }
 
 void SelectorSnippet::play(const DanceRecord& dance) {
+    onPreview_ = preview_ && preview_->available();
+    if (onPreview_) {
+        playing_ = true;
+        preview_->play(dance);
+        return;
+    }
     previousFile_ = player_.get_file_name();
     playing_ = true;
     player_.dance_name(MusicPaths::join(dance.folder, dance.fileName));
@@ -25,6 +34,14 @@ void SelectorSnippet::end() {
     if (!playing_)
         return;
     playing_ = false;
+    if (onPreview_) {
+        onPreview_ = false;
+        // The headphones fall silent; the hall's dance plays on untouched.
+        if (preview_)
+            preview_->stop();
+        sequencer_.pressOnNowPlaying(false);
+        return;
+    }
     player_.stopdance(false);
     player_.dance_name(previousFile_);
     // The Now Playing area goes back to how it was: no dance information stays up.
