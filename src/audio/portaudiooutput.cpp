@@ -94,8 +94,6 @@ bool PortAudioOutput::openAt(int deviceIndex, double suggestedLatency, int rate)
     parameters.channelCount = AudioFormat::channels;
     parameters.sampleFormat = paFloat32;
     parameters.suggestedLatency = suggestedLatency;
-    if (Pa_IsFormatSupported(nullptr, &parameters, rate) != paFormatIsSupported)
-        return false;
     std::unique_ptr<OutputResampler> resampler;
     if (OutputResampler::needed(rate)) {
         resampler = std::make_unique<OutputResampler>(target_, rate);
