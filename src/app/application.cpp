@@ -9,6 +9,7 @@
 #include "app/favoriteswiring.h"
 #include "app/hallpagewiring.h"
 #include "app/historywiring.h"
+#include "app/loudnesswiring.h"
 #include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
@@ -141,6 +142,8 @@ void Application::wireSession() {
     };
     hooks.startupSettingsApplied = [this] {
         hallPage_->applyStoredSettings();
+        if (loudness_)
+            loudness_->applyStoredSettings();
         // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
         // wheel then moves none of the lists. The hook is decided once, at the first start-up.
         if (!wheelHooked_) {

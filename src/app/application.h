@@ -12,6 +12,7 @@ class CdWiring;
 class FavoritesWiring;
 class HallPageWiring;
 class HistoryWiring;
+class LoudnessWiring;
 class MaintenanceWiring;
 class PlaybackWiring;
 class PlaylistWiring;
@@ -130,6 +131,7 @@ private:
     void buildPlayedEarlier();
     void buildDisplay();
     void buildPlayback();
+    void buildLoudness();
     void wirePlaybackHooks();
     // The keyboard back to the Selector's search box, the Programmer's window to the front.
     void returnToSearchBox();
@@ -222,6 +224,8 @@ private:
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
     std::unique_ptr<DropWiring> drops_;
+    // Even loudness and skipped silence; built with the player.
+    std::unique_ptr<LoudnessWiring> loudness_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.
     std::optional<bool> wheelHooked_;
 };

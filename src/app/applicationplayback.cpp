@@ -9,11 +9,13 @@
 #include "app/dropwiring.h"
 #include "app/editorwiring.h"
 #include "app/historywiring.h"
+#include "app/loudnesswiring.h"
 #include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
 #include "app/sessionwiring.h"
 #include "audio/bassplayer.h"
+#include "audio/engineplayer.h"
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
 #include "display/dancehalldisplay.h"
@@ -91,8 +93,21 @@ void Application::buildPlayback() {
         DropWiring::Parts{*editor_, *queue_, *queueCommands_, *holder_, *queueDances_,
                           playlist_->playlist(), selectorPanel_, queueWidgets_->programPanel(),
                           queueWidgets_->holderPanel(), playlist_->frame().rows(), *prompter_});
+    buildLoudness();
     watchMouseOverMainWindow();
     playback_->sequencer().start();
+}
+
+void Application::buildLoudness() {
+    loudness_ = std::make_unique<LoudnessWiring>(LoudnessWiring::Parts{
+        *database_, *settings_, playback_->sequencer(), *setupScreen_, *clock_,
+        [this] {
+            const auto* engine = dynamic_cast<const EnginePlayer*>(player_.get());
+            return engine ? engine->permissions() : FormatPermissions{};
+        },
+        [this] { return editor_->isOpen() || maintenance_->recheck().running(); }});
+    connect(maintenance_.get(), &MaintenanceWiring::recheckEnded, loudness_.get(),
+            &LoudnessWiring::measureAllAgain);
 }
 
 void Application::wirePlaybackHooks() {
