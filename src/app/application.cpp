@@ -9,6 +9,7 @@
 #include "app/favoriteswiring.h"
 #include "app/hallpagewiring.h"
 #include "app/historywiring.h"
+#include "app/loudnesswiring.h"
 #include "app/maintenancewiring.h"
 #include "app/outputdevicewiring.h"
 #include "app/playbackwiring.h"
@@ -149,6 +150,8 @@ void Application::wireSession() {
         outputs_->applyStoredSettings();
         if (preview_)
             preview_->applyStoredSettings();
+        if (loudness_)
+            loudness_->applyStoredSettings();
         // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
         // wheel then moves none of the lists. The hook is decided once, at the first start-up.
         if (!wheelHooked_) {

@@ -13,6 +13,7 @@ class FavoritesWiring;
 class HallPageWiring;
 class OutputDeviceWiring;
 class HistoryWiring;
+class LoudnessWiring;
 class MaintenanceWiring;
 class PlaybackWiring;
 class PlaylistWiring;
@@ -135,6 +136,7 @@ private:
     void buildPlayedEarlier();
     void buildDisplay();
     void buildPlayback();
+    void buildLoudness();
     void wirePlaybackHooks();
     // The keyboard back to the Selector's search box, the Programmer's window to the front.
     void returnToSearchBox();
@@ -229,6 +231,8 @@ private:
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
     std::unique_ptr<DropWiring> drops_;
+    // Even loudness and skipped silence; built with the player.
+    std::unique_ptr<LoudnessWiring> loudness_;
     // The headphones; built with the player, they end first.
     std::unique_ptr<PreviewWiring> preview_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.

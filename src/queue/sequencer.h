@@ -58,6 +58,11 @@ public:
     PauseTimeBox& pauseBox() { return pauseBox_; }
     ProgressTicker& progress() { return progress_; }
     FinishTimeEstimator& finishTime() { return finish_; }
+    // Told the database index of each dance that starts without a loudness measurement while
+    // even loudness or skipping silence is on.
+    void setUnmeasuredDanceListener(std::function<void(int index)> listener) {
+        context_.unmeasuredDanceStarted = std::move(listener);
+    }
 
     State state() const;
     bool SequencingActive() const { return sequencingActive_; }
