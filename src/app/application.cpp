@@ -6,6 +6,7 @@
 #include "app/displaywiring.h"
 #include "app/dropwiring.h"
 #include "app/editorwiring.h"
+#include "app/fadeswiring.h"
 #include "app/favoriteswiring.h"
 #include "app/hallpagewiring.h"
 #include "app/historywiring.h"
@@ -108,6 +109,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     hallPage_ = std::make_unique<HallPageWiring>(
         HallPageWiring::Parts{display_->display(), *settings_, *clock_, *setupScreen_},
         options_.hallPagePort);
+    fades_ = std::make_unique<FadesWiring>(FadesWiring::Parts{*settings_, *setupScreen_});
     wireMenus();
     buildFavorites();
     cd_ = std::make_unique<CdWiring>(CdWiring::Parts{
@@ -141,6 +143,7 @@ void Application::wireSession() {
     };
     hooks.startupSettingsApplied = [this] {
         hallPage_->applyStoredSettings();
+        fades_->applyStoredSettings();
         // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
         // wheel then moves none of the lists. The hook is decided once, at the first start-up.
         if (!wheelHooked_) {

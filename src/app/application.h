@@ -10,6 +10,7 @@ class DisplayWiring;
 class EditorWiring;
 class CdWiring;
 class FavoritesWiring;
+class FadesWiring;
 class HallPageWiring;
 class HistoryWiring;
 class MaintenanceWiring;
@@ -120,6 +121,7 @@ public:
     HistoryWiring* historyWiring() { return historyWiring_.get(); }
     CdWiring& cd() { return *cd_; }
     HallPageWiring& hallPage() { return *hallPage_; }
+    FadesWiring& fades() { return *fades_; }
     TabularWiring& tabular() { return *tabular_; }
     bool finished() const;
 
@@ -218,6 +220,8 @@ private:
     std::unique_ptr<HistoryWiring> historyWiring_;
     // Follows the display, so it ends before it.
     std::unique_ptr<HallPageWiring> hallPage_;
+    // The fades of the evening's dances: their Setup section and settings lines.
+    std::unique_ptr<FadesWiring> fades_;
     // The tabular view and the country hierarchy.
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
