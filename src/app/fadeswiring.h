@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/setup/fadespanel.h"
+
 #include <QObject>
 #include <QPointer>
 
-class FadesPanel;
 class SetupScreen;
 struct Settings;
 
