@@ -10,6 +10,7 @@ class DisplayWiring;
 class EditorWiring;
 class CdWiring;
 class FavoritesWiring;
+class FadesWiring;
 class HallPageWiring;
 class OutputDeviceWiring;
 class HistoryWiring;
@@ -124,6 +125,7 @@ public:
     CdWiring& cd() { return *cd_; }
     HallPageWiring& hallPage() { return *hallPage_; }
     OutputDeviceWiring& outputs() { return *outputs_; }
+    FadesWiring& fades() { return *fades_; }
     TabularWiring& tabular() { return *tabular_; }
     // Built with the player.
     PreviewWiring* preview() { return preview_.get(); }
@@ -227,6 +229,8 @@ private:
     std::unique_ptr<HallPageWiring> hallPage_;
     // The sound device the dances play through.
     std::unique_ptr<OutputDeviceWiring> outputs_;
+    // The fades of the evening's dances: their Setup section and settings lines.
+    std::unique_ptr<FadesWiring> fades_;
     // The tabular view and the country hierarchy.
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
