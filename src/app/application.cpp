@@ -10,6 +10,7 @@
 #include "app/hallpagewiring.h"
 #include "app/historywiring.h"
 #include "app/maintenancewiring.h"
+#include "app/outputdevicewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
 #include "app/previewwiring.h"
@@ -109,6 +110,9 @@ Application::Application(Options options) : options_(std::move(options)) {
     hallPage_ = std::make_unique<HallPageWiring>(
         HallPageWiring::Parts{display_->display(), *settings_, *clock_, *setupScreen_},
         options_.hallPagePort);
+    outputs_ = std::make_unique<OutputDeviceWiring>(
+        OutputDeviceWiring::Parts{*settings_, *notice_, *setupScreen_,
+                                  [this] { return dynamic_cast<EnginePlayer*>(player_.get()); }});
     wireMenus();
     buildFavorites();
     cd_ = std::make_unique<CdWiring>(CdWiring::Parts{
@@ -142,6 +146,7 @@ void Application::wireSession() {
     };
     hooks.startupSettingsApplied = [this] {
         hallPage_->applyStoredSettings();
+        outputs_->applyStoredSettings();
         if (preview_)
             preview_->applyStoredSettings();
         // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
@@ -333,6 +338,7 @@ bool Application::makePlayer() {
     // Without a sound device the evening still runs, silently: the Programmer is told so.
     const bool silent = !options_.nullAudio && created.player->engine().usingNullOutput();
     player_ = std::move(created.player);
+    outputs_->playerReady();
     if (silent)
         notice_->smallMsgBoxOn(noSoundDeviceNotice, true);
     toneControl_ = std::make_unique<ToneControl>(*player_, options_.programFolder, *prompter_);

@@ -11,6 +11,7 @@ class EditorWiring;
 class CdWiring;
 class FavoritesWiring;
 class HallPageWiring;
+class OutputDeviceWiring;
 class HistoryWiring;
 class MaintenanceWiring;
 class PlaybackWiring;
@@ -121,6 +122,7 @@ public:
     HistoryWiring* historyWiring() { return historyWiring_.get(); }
     CdWiring& cd() { return *cd_; }
     HallPageWiring& hallPage() { return *hallPage_; }
+    OutputDeviceWiring& outputs() { return *outputs_; }
     TabularWiring& tabular() { return *tabular_; }
     // Built with the player.
     PreviewWiring* preview() { return preview_.get(); }
@@ -221,6 +223,8 @@ private:
     std::unique_ptr<HistoryWiring> historyWiring_;
     // Follows the display, so it ends before it.
     std::unique_ptr<HallPageWiring> hallPage_;
+    // The sound device the dances play through.
+    std::unique_ptr<OutputDeviceWiring> outputs_;
     // The tabular view and the country hierarchy.
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;

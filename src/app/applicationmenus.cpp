@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "app/editorwiring.h"
+#include "app/outputdevicewiring.h"
 #include "app/playlistwiring.h"
 #include "core/databasebackup.h"
 #include "core/noticeframe.h"
@@ -120,7 +121,8 @@ void Application::showAboutAudio() {
     QMessageBox box(main_.get());
     box.setWindowTitle(QStringLiteral("About BASS"));
     box.setText(QStringLiteral(
-        "Audio library interface version 2.4.\n\nDecoding by FFmpeg, tempo change by "
-        "Rubber Band, output through PortAudio."));
+                    "Audio library interface version 2.4.\n\nDecoding by FFmpeg, tempo change by "
+                    "Rubber Band, output through PortAudio.\n\n") +
+                outputs_->statusText());
     box.exec();
 }

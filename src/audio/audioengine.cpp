@@ -137,6 +137,7 @@ void AudioEngine::open(std::unique_ptr<AudioSource> source) {
     shared_->transport.store(EngineShared::Stopped, std::memory_order_release);
     lengthFrames_ = std::max<std::int64_t>(source->lengthFrames(), 0);
     pendingPosition_ = 0;
+    fadeFrames_ = 0;
     hasChannel_ = true;
     decoder_->open(std::move(source), nextGeneration(), 0);
 }
@@ -148,6 +149,7 @@ void AudioEngine::close() {
         return;
     hasChannel_ = false;
     lengthFrames_ = -1;
+    fadeFrames_ = 0;
     decoder_->close(nextGeneration());
 }
 
@@ -180,8 +182,12 @@ int AudioEngine::state() const {
 
 void AudioEngine::play() {
     assertControlThread();
-    if (hasChannel_ && !ended())
-        shared_->transport.store(EngineShared::Playing, std::memory_order_release);
+    if (!hasChannel_ || ended())
+        return;
+    // Played again after its fade has stopped it, the channel sounds at its full level.
+    if (fadeFrames_ > 0 && state() == EngineShared::Stopped)
+        requestFade(0);
+    shared_->transport.store(EngineShared::Playing, std::memory_order_release);
 }
 
 void AudioEngine::pause() {
@@ -193,6 +199,24 @@ void AudioEngine::pause() {
 void AudioEngine::stop() {
     assertControlThread();
     shared_->transport.store(EngineShared::Stopped, std::memory_order_release);
+    if (fadeFrames_ > 0)
+        requestFade(0);
+}
+
+void AudioEngine::fadeOut(std::int64_t frames) {
+    assertControlThread();
+    if (frames <= 0 || state() != EngineShared::Playing) {
+        stop();
+        return;
+    }
+    requestFade(frames);
+}
+
+void AudioEngine::requestFade(std::int64_t frames) {
+    fadeFrames_ = std::clamp<std::int64_t>(frames, 0, 0xFFFFFFFF);
+    shared_->fadeFrames.store(static_cast<std::uint32_t>(fadeFrames_), std::memory_order_relaxed);
+    shared_->fadeGeneration.store(generation_, std::memory_order_relaxed);
+    shared_->fadeRequest.fetch_add(1, std::memory_order_release);
 }
 
 void AudioEngine::seek(std::int64_t frame) {
@@ -202,6 +226,8 @@ void AudioEngine::seek(std::int64_t frame) {
     frame = std::clamp<std::int64_t>(frame, 0, lengthFrames_);
     pendingPosition_ = frame;
     decoder_->seek(nextGeneration(), frame);
+    if (fadeFrames_ > 0 && state() == EngineShared::Playing)
+        requestFade(fadeFrames_);
 }
 
 void AudioEngine::setSpeed(double speed) {

@@ -68,6 +68,7 @@ public:
     // The device the next openOutput or reopenOutput opens; the open output stays as it is.
     void setDeviceName(const QString& name) { options_.deviceName = name; }
     const QString& deviceName() const { return options_.deviceName; }
+    OutputMode outputMode() const { return options_.output; }
 
     // The source replaces the current channel, stopped at its start.
     void open(std::unique_ptr<AudioSource> source);
@@ -88,6 +89,11 @@ public:
     void pause();
     void stop();
     void seek(std::int64_t frame);
+    // Turns the playing channel down evenly to exact silence over `frames` output frames, then
+    // stops it where it stands, as stop() does. Without a playing channel, or for 0 frames, it
+    // stops at once. A seek during the fade starts it again at the new position; stop, open
+    // and close end it.
+    void fadeOut(std::int64_t frames);
     // 1.0 the original tempo.
     void setSpeed(double speed);
     void setVolume(float gain);
@@ -109,6 +115,7 @@ private:
     bool ended() const;
     void watchNewOutput();
     std::unique_ptr<AudioOutput> makeDevice();
+    void requestFade(std::int64_t frames);
 
     Options options_;
     std::unique_ptr<EngineShared> shared_;
@@ -127,5 +134,7 @@ private:
     // Where the channel stands until the audio side reports the current generation.
     std::int64_t pendingPosition_ = 0;
     std::uint32_t generation_ = 0;
+    // The length of the fade asked for, until it is over or taken back; 0 for none.
+    std::int64_t fadeFrames_ = 0;
     std::thread::id controlThread_;
 };

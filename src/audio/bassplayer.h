@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/playlevelling.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -46,6 +48,11 @@ public:
     virtual void pause(bool on);
     // Stops the channel; outside a countdown the dance is reopened at the progress marker.
     virtual void stopdance(bool InCountdown);
+    // Turns the playing dance down evenly to silence over the given seconds of real time, then
+    // stops the channel where it stands without reopening it: is_playing reads 0, as at the
+    // end of the dance. Nothing playing, or 0 seconds, stops at once. Opening, stopping or
+    // pausing ends the fade; a seek starts it again at the new position.
+    virtual void fadeOut(double seconds) = 0;
     // Stops output, releases the channel and the device, unloads the modules. Final.
     virtual void done() = 0;
     // The CD drive for CD tracks: a device such as /dev/cdrom, or a CUE sheet of a disc image.
@@ -81,6 +88,17 @@ public:
     // The CD device chosen by disk_drive; empty for the system's default drive.
     QString cdDevice() const { return cdDevice_; }
 
+    // How the file at `path` is to sound whenever dance_name opens it from now on (its gain to
+    // the target loudness, the silence skipped at its ends); every other text opens as it is.
+    // Takes effect from the next dance_name.
+    void setLevelling(const QString& path, const PlayLevelling& levelling) {
+        levellingPath_ = path;
+        levelling_ = levelling;
+    }
+    PlayLevelling levellingFor(const QString& text) const {
+        return text == levellingPath_ ? levelling_ : PlayLevelling{};
+    }
+
 protected:
     // The pieces the shared algorithms are made of.
     virtual void pauseChannel() = 0;
@@ -101,4 +119,6 @@ private:
     const ToneSliders* tone_ = nullptr;
     QString cdDevice_;
     double speedFactor_ = 1.0;
+    QString levellingPath_;
+    PlayLevelling levelling_;
 };

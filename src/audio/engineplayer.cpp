@@ -6,7 +6,9 @@
 #include "audio/ffmpegsource.h"
 #include "audio/playerrules.h"
 #include "audio/trackersource.h"
+#include "audio/trimmedsource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -51,11 +53,18 @@ std::unique_ptr<AudioSource> EnginePlayer::openSource(const QString& text) const
 void EnginePlayer::dance_name(const QString& text) {
     engine_->close();
     effects_ = false;
+    if (betweenDances_ && !done_)
+        betweenDances_();
     // Nothing opens while the sound device is gone: that is how a lost speaker shows itself to
     // the callers (the device test included) until reopenDevice finds one again.
     const bool refused = done_ || engine_->deviceLost();
     std::unique_ptr<AudioSource> source = refused ? nullptr : openSource(text);
     name_ = text;
+    const PlayLevelling levelling = levellingFor(text);
+    levelGain_ = levelling.linearGain();
+    if (source && levelling.trims())
+        source = std::make_unique<TrimmedSource>(std::move(source), levelling.firstFrame,
+                                                 levelling.endFrame);
     // Without the tempo channel there is no channel at all; the source is released here.
     if (!source || !permissions_.tempo)
         return;
@@ -74,7 +83,7 @@ void EnginePlayer::dance_tempo(double factor) {
 void EnginePlayer::dance_volume(int v) {
     volumeLevel_ = PlayerRules::volumeLevel(v);
     if (engine_->hasChannel())
-        engine_->setVolume(PlayerRules::volumeGain(volumeLevel_));
+        engine_->setVolume(PlayerRules::volumeGain(volumeLevel_) * levelGain_);
 }
 
 void EnginePlayer::dance_positionfine(double fraction) {
@@ -99,6 +108,11 @@ int EnginePlayer::is_playing() const {
 
 void EnginePlayer::play() {
     engine_->play();
+}
+
+void EnginePlayer::fadeOut(double seconds) {
+    const double frames = std::isfinite(seconds) ? seconds * AudioFormat::sampleRate : 0.0;
+    engine_->fadeOut(frames > 0.0 ? std::llround(std::min(frames, 1e9)) : 0);
 }
 
 void EnginePlayer::done() {
@@ -131,6 +145,15 @@ void EnginePlayer::SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCen
 
 bool EnginePlayer::reopenDevice() {
     return !done_ && engine_->reopenOutput();
+}
+
+bool EnginePlayer::openOutputDevice(const QString& name) {
+    engine_->setDeviceName(name);
+    if (!reopenDevice())
+        return false;
+    // An engine that had no device at all falls back to the null output: that is no device
+    // opened either, unless the null output is all it is meant to have.
+    return !engine_->usingNullOutput() || engine_->outputMode() == AudioEngine::OutputMode::Null;
 }
 
 void EnginePlayer::pauseChannel() {

@@ -5,6 +5,7 @@
 #include "audio/bassplayer.h"
 #include "audio/formatpermissions.h"
 
+#include <functional>
 #include <memory>
 
 class AudioSource;
@@ -30,6 +31,13 @@ public:
     AudioEngine& engine() { return *engine_; }
     const AudioEngine& engine() const { return *engine_; }
 
+    // Called by dance_name once the current channel is closed and before the next opens: where
+    // a change that must not cut a dance (another output device) takes effect.
+    void setBetweenDancesHook(std::function<void()> hook) { betweenDances_ = std::move(hook); }
+    // Opens the output again on the named device (empty: the system default). False when it
+    // did not open; the device is lost then, as when a speaker is unplugged.
+    bool openOutputDevice(const QString& name);
+
     // The level last set by dance_volume, 0 to 100.
     int volumeLevel() const { return volumeLevel_; }
 
@@ -42,6 +50,7 @@ public:
     double dance_duration() const override;
     int is_playing() const override;
     void play() override;
+    void fadeOut(double seconds) override;
     void done() override;
     void SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCenter_Bass, float fCenter_Mid,
                    float fCenter_Treble) override;
@@ -61,8 +70,11 @@ private:
     std::unique_ptr<AudioModules> modules_;
     FormatPermissions permissions_;
     std::unique_ptr<AudioEngine> engine_;
+    std::function<void()> betweenDances_;
     QString name_;
     int volumeLevel_ = 100;
+    // The open dance's gain to the target loudness, on top of the volume; 1 without levelling.
+    float levelGain_ = 1.0f;
     bool effects_ = false;
     bool done_ = false;
 };

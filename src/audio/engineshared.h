@@ -24,6 +24,11 @@ struct EngineShared {
     std::atomic<float> eqQ{0.0f};
     std::atomic<std::uint32_t> eqVersion{0};
     std::atomic<float> wetMix{0.0f};
+    // A fade-out of the given generation over fadeFrames output frames; 0 frames takes back a
+    // fade under way. Length and generation are set first, then the request count is bumped.
+    std::atomic<std::uint32_t> fadeFrames{0};
+    std::atomic<std::uint32_t> fadeGeneration{generationMask};
+    std::atomic<std::uint32_t> fadeRequest{0};
 
     // Published by the callback: generation in the high 24 bits, source frame in the low 40.
     std::atomic<std::uint64_t> position{0};

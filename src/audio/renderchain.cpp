@@ -62,6 +62,7 @@ void RenderChain::renderSlice(float* out, int frames) {
         beginGeneration(gen);
     dropStaleChunks(gen);
     applyParameters();
+    takeFadeRequest(gen);
 
     int produced = 0;
     if (shared_.transport.load(std::memory_order_acquire) == EngineShared::Playing && !ended_) {
@@ -77,6 +78,7 @@ void RenderChain::renderSlice(float* out, int frames) {
         equaliser_.process(out, produced);
         reverb_.process(out, produced);
         applyVolume(out, produced);
+        applyFade(out, produced);
         limiter_.process(out, produced);
     }
     std::memset(out + 2 * produced, 0,
@@ -104,6 +106,8 @@ void RenderChain::beginGeneration(std::uint32_t gen) {
     discardFrames_ = 0;
     position_ = 0.0;
     fedEnd_ = 0;
+    // A fade belongs to the music it was asked for; a seek asks again for the new position.
+    fading_ = false;
 }
 
 void RenderChain::dropStaleChunks(std::uint32_t gen) {
@@ -272,4 +276,51 @@ void RenderChain::applyVolume(float* out, int frames) {
         out[2 * i + 1] *= gain;
     }
     volume_ = target;
+}
+
+void RenderChain::takeFadeRequest(std::uint32_t gen) {
+    const std::uint32_t request = shared_.fadeRequest.load(std::memory_order_acquire);
+    if (request == fadeRequestSeen_)
+        return;
+    const std::uint32_t fadeGen =
+        shared_.fadeGeneration.load(std::memory_order_relaxed) & EngineShared::generationMask;
+    if (fadeGen != gen) {
+        // A request for a generation that has not begun yet waits for it; an older one is void.
+        const std::uint32_t latest =
+            shared_.generation.load(std::memory_order_acquire) & EngineShared::generationMask;
+        if (fadeGen != latest)
+            fadeRequestSeen_ = request;
+        return;
+    }
+    fadeRequestSeen_ = request;
+    const std::uint32_t frames = shared_.fadeFrames.load(std::memory_order_relaxed);
+    if (frames == 0) {
+        fading_ = false;
+        return;
+    }
+    // A second fade goes down from where the first one stands, so it never jumps up.
+    fadeFrom_ = fading_ ? fadeFrom_ * static_cast<double>(fadeLeft_) / fadeTotal_ : 1.0;
+    fadeTotal_ = frames;
+    fadeLeft_ = frames;
+    fading_ = true;
+}
+
+void RenderChain::applyFade(float* out, int frames) {
+    if (!fading_)
+        return;
+    for (int i = 0; i < frames; ++i) {
+        if (fadeLeft_ > 0)
+            --fadeLeft_;
+        const float gain = static_cast<float>(fadeFrom_ * static_cast<double>(fadeLeft_) /
+                                              static_cast<double>(fadeTotal_));
+        out[2 * i] *= gain;
+        out[2 * i + 1] *= gain;
+    }
+    if (fadeLeft_ > 0)
+        return;
+    // Silent now: the channel stops where it stands, as a stop from the control side would.
+    fading_ = false;
+    int playing = EngineShared::Playing;
+    shared_.transport.compare_exchange_strong(playing, EngineShared::Stopped,
+                                              std::memory_order_acq_rel);
 }

@@ -42,6 +42,11 @@ private:
     void feedStartPad();
     void finish(std::uint32_t gen);
     void applyVolume(float* out, int frames);
+    // Takes up a fade-out asked for since the last slice.
+    void takeFadeRequest(std::uint32_t gen);
+    // Turns the frames down along the fade; at its end the rest is silence and the transport
+    // stops.
+    void applyFade(float* out, int frames);
 
     ChunkQueue& queue_;
     EngineShared& shared_;
@@ -72,4 +77,11 @@ private:
     // Source frame being heard, and the end of what was fed in.
     double position_ = 0.0;
     std::int64_t fedEnd_ = 0;
+    // The fade-out under way: a straight line from fadeFrom_ down to exact silence, one equal
+    // step a frame, so that no step is larger than the fade's own slope.
+    std::uint32_t fadeRequestSeen_ = 0;
+    bool fading_ = false;
+    double fadeFrom_ = 1.0;
+    std::int64_t fadeTotal_ = 0;
+    std::int64_t fadeLeft_ = 0;
 };

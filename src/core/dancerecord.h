@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/danceloudness.h"
+
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
-// One dance: the 18 stored fields in the order of the database file, and two in-memory flags.
+// One dance: the 18 stored fields in the order of the database file, the loudness measurement
+// kept after them, and two in-memory flags.
 struct DanceRecord {
     QString fileName;         // music file name, without folder
     QString folder;           // folder holding the file, as the platform writes it
@@ -24,6 +28,8 @@ struct DanceRecord {
     std::uint8_t preferred = 0;
     QString comment;
     QString displayName;
+    // Absent until the music has been measured.
+    std::optional<DanceLoudness> loudness;
 
     bool playedThisSession = false;
     bool inSelection = false;

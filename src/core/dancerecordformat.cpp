@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,7 @@ public:
     explicit FieldCursor(QByteArrayView line) : line_(line) {}
 
     bool next(QByteArrayView& value, bool& quoted) {
+        after_ = {};
         if (done_)
             return false;
         qsizetype p = pos_;
@@ -46,6 +48,7 @@ public:
             }
             value = line_.sliced(p + 1, close - p - 1);
             end = line_.indexOf(',', close + 1);
+            after_ = line_.sliced(close + 1, (end < 0 ? n : end) - close - 1);
         } else {
             end = line_.indexOf(',', p);
             value = trimmed(line_.sliced(p, (end < 0 ? n : end) - p));
@@ -57,9 +60,12 @@ public:
         return true;
     }
     bool atEnd() const { return done_; }
+    // What stood between the closing quote of the last quoted text and the next comma.
+    QByteArrayView after() const { return after_; }
 
 private:
     QByteArrayView line_;
+    QByteArrayView after_;
     qsizetype pos_ = 0;
     bool done_ = false;
 };
@@ -221,6 +227,59 @@ char* putDate(char* p, QDate date) {
     return p;
 }
 
+// The loudness measurement rides after the closing quote of the display name, where readers of
+// the file as it was before (this program's and the earlier one's) skip whatever stands up to
+// the next comma: "|R128|<LUFS>|<dBTP>|<start ms>|<end ms>". No comma, no double quote.
+constexpr char kLoudnessTag[] = "|R128|";
+
+std::optional<DanceLoudness> parseLoudness(QByteArrayView tail) {
+    tail = trimmed(tail);
+    if (!tail.startsWith(kLoudnessTag))
+        return std::nullopt;
+    tail = tail.sliced(sizeof(kLoudnessTag) - 1);
+    QByteArrayView parts[4];
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype bar = tail.indexOf('|');
+        if ((bar < 0) != (i == 3))
+            return std::nullopt;
+        parts[i] = bar < 0 ? tail : tail.first(bar);
+        if (bar >= 0)
+            tail = tail.sliced(bar + 1);
+    }
+    DanceLoudness l;
+    double start, end;
+    if (!parseDouble(parts[0], l.integratedLufs) || !parseDouble(parts[1], l.truePeakDb) ||
+        !parseDouble(parts[2], start) || !parseDouble(parts[3], end) ||
+        start != std::floor(start) || end != std::floor(end) || start < 0 ||
+        end > double(DanceLoudness::maxMs))
+        return std::nullopt;
+    l.musicStartMs = std::int64_t(start);
+    l.musicEndMs = std::int64_t(end);
+    if (!l.plausible())
+        return std::nullopt;
+    return l;
+}
+
+char* putShortest(char* p, double value) {
+    const auto result = std::to_chars(p, p + kNumberRoom, std::isfinite(value) ? value : 0.0);
+    return result.ec == std::errc() ? result.ptr : p;
+}
+
+char* putLoudness(char* p, const DanceLoudness& l) {
+    // A measurement that cannot be read back is better not written: the dance is measured again.
+    if (!l.plausible())
+        return p;
+    for (const char* c = kLoudnessTag; *c; ++c)
+        *p++ = *c;
+    p = putShortest(p, l.integratedLufs);
+    *p++ = '|';
+    p = putShortest(p, l.truePeakDb);
+    *p++ = '|';
+    p = std::to_chars(p, p + 24, l.musicStartMs).ptr;
+    *p++ = '|';
+    return std::to_chars(p, p + 24, l.musicEndMs).ptr;
+}
+
 } // namespace
 
 QString TextPool::text(QByteArrayView bytes) {
@@ -244,6 +303,7 @@ bool DanceRecordFormat::parse(QByteArrayView line, DanceRecord& r, RecordTextPoo
     }
     if (!cursor.atEnd())
         return false;
+    const QByteArrayView tail = cursor.after();
     r = DanceRecord();
     r.fileName = decodeText(f[0]);
     r.folder = pools ? pools->folders.text(f[1]) : decodeText(f[1]);
@@ -251,6 +311,9 @@ bool DanceRecordFormat::parse(QByteArrayView line, DanceRecord& r, RecordTextPoo
     r.choreographer = pools ? pools->choreographers.text(f[10]) : decodeText(f[10]);
     r.comment = decodeText(f[16]);
     r.displayName = decodeText(f[17]);
+    // A damaged measurement leaves the dance unmeasured, never unread: it is measured again.
+    if (!tail.isEmpty())
+        r.loudness = parseLoudness(tail);
     return parseDouble(f[2], r.speedFactor) && parseInteger(f[3], r.volumeAdjust) &&
            parseDouble(f[4], r.durationSeconds) && parseInteger(f[6], r.complexity) &&
            parseInteger(f[7], r.danceType) && parseInteger(f[8], r.energy) &&
@@ -262,7 +325,7 @@ bool DanceRecordFormat::parse(QByteArrayView line, DanceRecord& r, RecordTextPoo
 void DanceRecordFormat::append(const DanceRecord& r, QByteArray& out) {
     const qsizetype room = r.fileName.size() + r.folder.size() + r.country.size() +
                            r.choreographer.size() + r.comment.size() + r.displayName.size() +
-                           2 * kNumberRoom + 200;
+                           4 * kNumberRoom + 260;
     const qsizetype start = out.size();
     if (out.capacity() < start + room)
         out.reserve(std::max(start + room, out.capacity() * 2));
@@ -286,7 +349,10 @@ void DanceRecordFormat::append(const DanceRecord& r, QByteArray& out) {
     p = putInteger(p, r.preferred);
     p = putText(p, r.comment);
     p = putText(p, r.displayName);
-    out.resize(p - out.constData() - 1); // without the separator after the last field
+    --p; // no separator after the last field
+    if (r.loudness)
+        p = putLoudness(p, *r.loudness);
+    out.resize(p - out.constData());
 }
 
 QByteArray DanceRecordFormat::format(const DanceRecord& record) {

@@ -39,9 +39,12 @@ class DanceRecordFormat {
 public:
     // False when the line does not hold the 18 fields in their types. Lenient where old files
     // demand: blanks around values, decimals without a leading zero (.95), dates with a time.
-    // With a pool, folder, country and choreographer are shared between records.
+    // With a pool, folder, country and choreographer are shared between records. The loudness
+    // measurement after the display name's closing quote is read when it is whole and
+    // plausible; otherwise the dance reads as not measured.
     static bool parse(QByteArrayView line, DanceRecord& out, RecordTextPools* pools = nullptr);
-    // Appends the record's line, without line end.
+    // Appends the record's line, without line end. A record without a measurement is written
+    // exactly as before measurements were kept.
     static void append(const DanceRecord& record, QByteArray& out);
     static QByteArray format(const DanceRecord& record);
 

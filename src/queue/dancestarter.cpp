@@ -2,6 +2,7 @@
 
 #include "audio/bassplayer.h"
 #include "core/dancedatabase.h"
+#include "core/loudnesssettings.h"
 #include "core/musicpaths.h"
 #include "core/noticeframe.h"
 #include "core/problemreport.h"
@@ -63,6 +64,8 @@ DanceStarter::Outcome DanceStarter::StartDance(int index) {
     bassplayer& player = context_.player;
     const QString path = MusicPaths::join(dance.folder, dance.fileName);
     const bool sameFile = path == player.get_file_name();
+    // The file is first opened whole: the duration kept with the dance is the file's.
+    player.setLevelling(QString(), PlayLevelling{});
     player.dance_name(path);
     controls_.setCurrentDancePath(path);
 
@@ -80,6 +83,7 @@ DanceStarter::Outcome DanceStarter::StartDance(int index) {
             dance.durationSeconds = duration;
         if (duration < 0 && !handleUnopenableFile(path))
             return Outcome::Terminated;
+        applyLevelling(index, path);
         player.dance_name(path);
         // The new dance stands at its start: a stop right after (a teaching stop) reopens it
         // there, not where the countdown before it had left the marker.
@@ -201,6 +205,16 @@ void DanceStarter::applyVolume(DanceRecord& dance) {
     nowPlaying_.setInfoLine(danceInfoLine(dance));
     if (!restoring)
         tempoVolume_.applyVolumeSlider(volume);
+}
+
+void DanceStarter::applyLevelling(int index, const QString& path) {
+    const LoudnessSettings loudness = LoudnessSettings::storedIn(context_.settings);
+    const DanceRecord& dance = context_.database[index];
+    // From here on every opening of this file (pause, stop, the marker) sounds the same.
+    context_.player.setLevelling(
+        path, PlayLevelling::of(dance.loudness, loudness.targetLufs, loudness.skipSilence));
+    if (loudness.anyOn() && !dance.loudness && context_.unmeasuredDanceStarted)
+        context_.unmeasuredDanceStarted(index);
 }
 
 void DanceStarter::applyTempo(DanceRecord& dance, bool sameFile) {

@@ -60,6 +60,8 @@ private:
     bool reportInvalidDuration(const QString& path, const DanceRecord& dance);
     bool handleUnopenableFile(const QString& path);
     void applyVolume(DanceRecord& dance);
+    // The gain to the target loudness and the silence skipped, when those are on.
+    void applyLevelling(int index, const QString& path);
     void applyTempo(DanceRecord& dance, bool sameFile);
     void showDates(const DanceRecord& dance);
 

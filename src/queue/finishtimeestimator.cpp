@@ -4,6 +4,7 @@
 #include "audio/playerrules.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
+#include "core/loudnesssettings.h"
 #include "core/settings.h"
 #include "queue/clocktexts.h"
 #include "queue/dancestarter.h"
@@ -43,8 +44,10 @@ double FinishTimeEstimator::danceSeconds(const QString& text) const {
         dance.speedFactor = 1.0;
     if (dance.durationSeconds == 0 || !std::isfinite(dance.speedFactor))
         return 0;
-    // At the speed the dance will start with, corrections included.
-    return dance.durationSeconds / playbackRate(DanceStarter::startingSpeed(dance.speedFactor));
+    // At the speed the dance will start with, corrections included, and without the silence
+    // at its ends when that is skipped.
+    const double seconds = LoudnessSettings::storedIn(context_.settings).playedSeconds(dance);
+    return seconds / playbackRate(DanceStarter::startingSpeed(dance.speedFactor));
 }
 
 double FinishTimeEstimator::queueEntrySeconds(const QString& text) const {

@@ -34,6 +34,9 @@ struct PlaybackContext {
     // The platform's long time text ("9:05:33 PM", or "21:05:33" where the locale has no AM/PM);
     // the locale's when empty.
     std::function<QString(const QTime& time)> longTimeText = {};
+    // Told the database index of a dance that starts without a loudness measurement while even
+    // loudness or skipping silence is on, so it can be measured for its next play.
+    std::function<void(int index)> unmeasuredDanceStarted = {};
 
     bool fileIsThere(const QString& path) const;
     QString longTime(const QTime& time) const;

@@ -34,8 +34,10 @@ Sequencer::Sequencer(PlaybackContext context, const PlayedEarlierModel& playedEa
       starter_(context_, nowPlaying_, controls_, tempoVolume_),
       progressTick_(context_.clock,
                     [this] {
-                        timerFired("ProgressTick", progressTick_, false,
-                                   [this] { progress_.ProgressTick(); });
+                        timerFired("ProgressTick", progressTick_, false, [this] {
+                            progress_.ProgressTick();
+                            fadeTick();
+                        });
                     }),
       endCheck_(context_.clock,
                 [this] { timerFired("end check", endCheck_, false, [this] { endCheck(); }); }),
@@ -56,7 +58,8 @@ Sequencer::Sequencer(PlaybackContext context, const PlayedEarlierModel& playedEa
                                     [this] { teaserHoldOffFired(); });
                      }),
       progress_(context_, controls_, times_, nowPlaying_, pauseTimer_, delayTimer_, teaserHoldOff_),
-      finish_(context_, controls_, times_) {
+      finish_(context_, controls_, times_),
+      fades_(context_.player, context_.settings, context_.clock) {
     context_.player.setControls(&controls_);
     progressTick_.setInterval(100ms);
     endCheck_.setInterval(1s);
@@ -253,6 +256,7 @@ void Sequencer::Play(bool returnFocus) {
 
 void Sequencer::PlayCommand(bool returnFocus) {
     guarded("Play", [&] {
+        fades_.cancel();
         ProgramQueue& queue = context_.queue;
         SequencerHost& host = context_.host;
         nowPlayingSpecial_ = false;
@@ -324,6 +328,8 @@ void Sequencer::Stop(bool returnFocus) {
     if (!returnFocus)
         ++focusHeld_;
     guarded("Stop", [&] {
+        if (fadeFirst(DanceFades::Purpose::Stop, returnFocus))
+            return;
         StopCommand();
         if (returnFocus)
             this->returnFocus();
@@ -364,6 +370,9 @@ void Sequencer::Pause() {
     guarded("Pause", [&] {
         if (teaserHoldOff_.enabled())
             return;
+        // Pause takes over from a fade: the dance pauses at its full level, and Next or Stop
+        // no longer follows.
+        fades_.cancel();
         bassplayer& player = context_.player;
         if (controls_.unPauseShown()) {
             resume();
@@ -385,6 +394,8 @@ void Sequencer::Pause() {
 
 void Sequencer::Next() {
     guarded("Next", [&] {
+        if (fadeFirst(DanceFades::Purpose::Next, true))
+            return;
         ProgramQueue& queue = context_.queue;
         SequencerHost& host = context_.host;
         host.RefreshDanceHallDisplay();
@@ -432,6 +443,7 @@ void Sequencer::Next() {
 
 void Sequencer::Prev() {
     guarded("Prev", [&] {
+        fades_.cancel();
         bassplayer& player = context_.player;
         if (controls_.unPauseShown())
             resume();
@@ -488,6 +500,7 @@ void Sequencer::putInFirstRow(const QString& text) {
 
 void Sequencer::PlayAfterDelay() {
     guarded("Play after delay", [&] {
+        fades_.cancel();
         clearStoppedAndShowMessage();
         if (teaserPlay_.enabled() || teaserHoldOff_.enabled()) {
             cancelTeaser();
@@ -538,6 +551,7 @@ void Sequencer::dropOnNowPlaying(const QString& text) {
         const int index = findDance(text);
         if (index < 0)
             return;
+        fades_.cancel();
         clearStoppedAndShowMessage();
         StopCommand();
         setNowPlaying(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "queue/dancefades.h"
 #include "queue/dancestarter.h"
 #include "queue/finishtimeestimator.h"
 #include "queue/nowplayingmodel.h"
@@ -151,6 +152,13 @@ private:
                     const std::function<void()>& body);
     void runDeferredTimers();
     void emitStateIfChanged();
+    // Next and Stop with a fade set: the playing dance fades first and the command follows the
+    // fade (true). A second Next or Stop during any fade cuts it: the command runs at once.
+    bool fadeFirst(DanceFades::Purpose purpose, bool returnFocus);
+    // Next would put another dance in place of the one playing.
+    bool nextChangesDance() const;
+    // From the progress tick: the longest play time, and the end of a fade.
+    void fadeTick();
 
     PlaybackContext context_;
     const PlayedEarlierModel& playedEarlier_;
@@ -170,6 +178,10 @@ private:
     SequencerTimer teaserHoldOff_;
     ProgressTicker progress_;
     FinishTimeEstimator finish_;
+    DanceFades fades_;
+    // The command that waited for a fade runs now, and cuts.
+    bool afterFade_ = false;
+    bool fadeReturnsFocus_ = true;
 
     QStringList started_;
     bool sequencingActive_ = false;

@@ -38,8 +38,9 @@ void Sequencer::endCheck() {
         controls_.setMarkerGreen(true);
         controls_.setClockFaceGreen(true);
         const int playerState = context_.player.is_playing();
+        // A dance faded for Next or Stop has not ended: the command that waits for it goes on.
         if (playerState != bassplayer::Playing && playerState != bassplayer::Paused &&
-            !queue.isEmpty()) {
+            !queue.isEmpty() && !fades_.commandWaiting()) {
             if (!starter_.haltedAfterProblem())
                 pauseTimer_.setEnabled(true);
             const QString textBefore = nowPlaying_.text();
@@ -86,6 +87,7 @@ DanceStarter::Outcome Sequencer::startDance(int index) {
         // A file that would not open although others do has not started.
         if (!starter_.haltedAfterProblem())
             ++starts_;
+        fades_.danceStarted();
         sequencingActive_ = true;
         if (!context_.host.restoringRun())
             context_.queue.requestStateSave();

@@ -1,5 +1,6 @@
 #include "audio/audioengine.h"
 #include "audio/audiooutput.h"
+#include "audio/engineplayer.h"
 #include "audio/outputdevices.h"
 #include "audio/portaudiooutput.h"
 #include "audio/rendertarget.h"
@@ -135,4 +136,46 @@ TEST(AudioEngine, OpensTheDeviceNamedInItsOptionsAndTheOneChangedToOnReopening) 
     EXPECT_FALSE(made.reopenOutput());
     EXPECT_TRUE(made.deviceLost());
     EXPECT_EQ(opened, (QStringList{"pulse", "USB Audio", "unplugged"}));
+}
+
+TEST(EnginePlayer, AChangeOfDeviceWaitingForTheNextDanceIsMadeAsItOpens) {
+    // Devices that tell which name they were opened by; "unplugged" will not open.
+    class NamedDevice : public AudioOutput {
+    public:
+        explicit NamedDevice(QString name) : name_(std::move(name)) {}
+        bool start() override { return name_ != QLatin1String("unplugged"); }
+        void stop() override {}
+        QString description() const override { return name_; }
+
+    private:
+        QString name_;
+    };
+    AudioEngine* engine = nullptr;
+    AudioEngine::Options options;
+    options.deviceFactory = [&](RenderTarget&) {
+        return std::make_unique<NamedDevice>(engine->deviceName());
+    };
+    EnginePlayer player(std::move(options), FormatPermissions::everything());
+    engine = &player.engine();
+    ASSERT_TRUE(player.initialiseDevice());
+
+    ASSERT_TRUE(player.openOutputDevice(QStringLiteral("Hall USB")));
+    EXPECT_EQ(engine->outputDescription(), QStringLiteral("Hall USB"));
+    EXPECT_FALSE(player.openOutputDevice(QStringLiteral("unplugged")));
+
+    // the hook runs with the old dance closed, before the next is opened
+    QList<bool> channelOpenInHook;
+    player.setBetweenDancesHook([&] {
+        channelOpenInHook << engine->hasChannel();
+        ASSERT_TRUE(player.openOutputDevice(QStringLiteral("pulse")));
+    });
+    player.dance_name(QStringLiteral("/no/such/file.mp3"));
+    EXPECT_EQ(channelOpenInHook, QList<bool>{false});
+    EXPECT_EQ(engine->outputDescription(), QStringLiteral("pulse"));
+    EXPECT_FALSE(engine->deviceLost());
+
+    // and no more once the player is done
+    player.done();
+    player.dance_name(QStringLiteral("/no/such/file.mp3"));
+    EXPECT_EQ(channelOpenInHook.size(), 1);
 }

@@ -10,12 +10,23 @@ void FakePlayer::advance(double seconds) {
     if (!open_ || state_ != Playing)
         return;
     position_ += seconds * PlayerRules::playbackSpeed(PlayerRules::tempoPercent(tempoFactor_));
-    if (position_ >= duration_)
+    if (position_ >= duration_) {
         finish();
+        return;
+    }
+    if (fadeLeft_ > 0.0) {
+        fadeLeft_ -= seconds;
+        // Steps of a tenth of a second add up to a little less or more than the fade.
+        if (fadeLeft_ <= 1e-6) {
+            fadeLeft_ = 0.0;
+            state_ = Stopped;
+        }
+    }
 }
 
 void FakePlayer::finish() {
     state_ = Stopped;
+    fadeLeft_ = 0.0;
     if (open_)
         position_ = duration_;
 }
@@ -29,6 +40,7 @@ void FakePlayer::dance_name(const QString& text) {
     ++openCount_;
     name_ = text;
     state_ = Stopped;
+    fadeLeft_ = 0.0;
     const double duration =
         deviceLost_ ? -1.0 : durations_.value(text, text.isEmpty() ? -1.0 : defaultDuration_);
     open_ = duration >= 0.0;
@@ -74,6 +86,14 @@ void FakePlayer::stopdance(bool InCountdown) {
     calls.append(InCountdown ? QStringLiteral("stopdance true")
                              : QStringLiteral("stopdance false"));
     bassplayer::stopdance(InCountdown);
+}
+
+void FakePlayer::fadeOut(double seconds) {
+    calls.append(QStringLiteral("fadeOut %1").arg(seconds));
+    if (open_ && state_ == Playing && seconds > 0.0)
+        fadeLeft_ = seconds;
+    else
+        stopChannel();
 }
 
 void FakePlayer::done() {

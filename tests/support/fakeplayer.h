@@ -27,8 +27,11 @@ public:
     // until reopenDevice succeeds.
     void loseDevice();
     bool deviceLost() const { return deviceLost_; }
-    // Plays on for the given time at the current tempo; reaching the end stops the channel.
+    // Plays on for the given time at the current tempo; reaching the end stops the channel, and
+    // so does the end of a fade-out.
     void advance(double seconds);
+    // Seconds left of the fade-out under way; 0 when none.
+    double fadeLeft() const { return fadeLeft_; }
     // The dance ends: state 0, position at the end.
     void finish();
 
@@ -41,8 +44,8 @@ public:
     int openCount() const { return openCount_; }
 
     // "dance_name <text>", "play", "dance_tempo <f>", "dance_volume <v>", "dance_positionfine
-    // <fraction>", "pause <true|false>", "stopdance <true|false>", "UpdateFX <band>",
-    // "reopenDevice", "done", in call order.
+    // <fraction>", "pause <true|false>", "stopdance <true|false>", "fadeOut <seconds>",
+    // "UpdateFX <band>", "reopenDevice", "done", in call order.
     QStringList calls;
 
     void dance_name(const QString& text) override;
@@ -56,6 +59,7 @@ public:
     void play() override;
     void pause(bool on) override;
     void stopdance(bool InCountdown) override;
+    void fadeOut(double seconds) override;
     void done() override;
     void UpdateFX(int band) override;
     void SetDSP_EQ(float fGain, float fBandwidth, float fQ, float fCenter_Bass, float fCenter_Mid,
@@ -65,7 +69,10 @@ public:
 
 protected:
     void pauseChannel() override;
-    void stopChannel() override { state_ = Stopped; }
+    void stopChannel() override {
+        state_ = Stopped;
+        fadeLeft_ = 0.0;
+    }
     bool hasChannel() const override { return open_; }
     void applyEqualiserGain(int band, float gainDb) override;
     void applyReverbWetMix(float wetMix) override { wetMix_ = wetMix; }
@@ -86,4 +93,5 @@ private:
     int openCount_ = 0;
     bool reopenDeviceResult_ = true;
     bool deviceLost_ = false;
+    double fadeLeft_ = 0.0;
 };
