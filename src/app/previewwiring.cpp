@@ -40,13 +40,6 @@ PreviewWiring::PreviewWiring(Parts parts)
     panelObject_ = panel_;
     panel_->installEventFilter(this);
 
-    previewAction_ = p_.mainWindow.addMenuEntry(MainWindow::Menu::PlayerControl, previewCaption,
-                                                QKeySequence(QStringLiteral("Ctrl+K")));
-    stopAction_ = p_.mainWindow.addMenuEntry(MainWindow::Menu::PlayerControl, stopCaption,
-                                             QKeySequence(QStringLiteral("Ctrl+Shift+K")));
-    connect(previewAction_, &QAction::triggered, this, &PreviewWiring::previewQueueDance);
-    connect(stopAction_, &QAction::triggered, output_.get(), &PreviewOutput::stop);
-
     connect(output_.get(), &PreviewOutput::stateChanged, this, &PreviewWiring::followState);
     connect(output_.get(), &PreviewOutput::deviceUnavailable, this, [this](const QString& name) {
         p_.notice.smallMsgBoxOnFor(
@@ -63,6 +56,8 @@ PreviewWiring::~PreviewWiring() {
     if (panel_)
         panel_->removeEventFilter(this);
     delete panel_.data();
+    delete previewAction_.data();
+    delete stopAction_.data();
 }
 
 void PreviewWiring::applyStoredSettings() {
@@ -93,11 +88,22 @@ void PreviewWiring::previewQueueDance() {
 }
 
 void PreviewWiring::followState() {
-    // The menu offers the headphones only while a preview device is chosen.
+    // The menu holds the headphones' entries only while a preview device is chosen: without
+    // one the menus are what they always were.
     const bool chosen = !output_->deviceName().isEmpty();
-    previewAction_->setVisible(chosen);
-    stopAction_->setVisible(chosen);
-    stopAction_->setEnabled(output_->playing());
+    if (chosen && !previewAction_) {
+        previewAction_ = p_.mainWindow.addMenuEntry(MainWindow::Menu::PlayerControl, previewCaption,
+                                                    QKeySequence(QStringLiteral("Ctrl+K")));
+        stopAction_ = p_.mainWindow.addMenuEntry(MainWindow::Menu::PlayerControl, stopCaption,
+                                                 QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+        connect(previewAction_, &QAction::triggered, this, &PreviewWiring::previewQueueDance);
+        connect(stopAction_, &QAction::triggered, output_.get(), &PreviewOutput::stop);
+    } else if (!chosen && previewAction_) {
+        delete previewAction_.data();
+        delete stopAction_.data();
+    }
+    if (stopAction_)
+        stopAction_->setEnabled(output_->playing());
     if (output_->available() && !watch_->isActive())
         watch_->start(kWatchInterval);
     else if (!output_->available())

@@ -3,6 +3,7 @@
 #include "queue/previewoutput.h"
 #include "ui/setup/previewdevicepanel.h"
 
+#include <QAction>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -14,7 +15,6 @@ class EnginePlayer;
 class MainWindow;
 class NoticeFrame;
 class ProgramQueue;
-class QAction;
 class SelectorSnippet;
 class SetupScreen;
 class Clock;
@@ -66,6 +66,7 @@ public:
 
     PreviewOutput& output() { return *output_; }
     PreviewDevicePanel* panel() const { return panel_; }
+    // The Player Control entries; null while no preview device is chosen.
     QAction* previewAction() const { return previewAction_; }
     QAction* stopAction() const { return stopAction_; }
     // Previews the Program queue's first marked dance, else the next one.
@@ -83,8 +84,8 @@ private:
     QPointer<PreviewDevicePanel> panel_;
     // What the event filter compares with, never dereferenced.
     const QObject* panelObject_ = nullptr;
-    QAction* previewAction_ = nullptr;
-    QAction* stopAction_ = nullptr;
+    QPointer<QAction> previewAction_;
+    QPointer<QAction> stopAction_;
     // Watches the headphones while they are open: a device unplugged stops the preview.
     std::unique_ptr<Timer> watch_;
 };

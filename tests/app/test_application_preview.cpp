@@ -19,12 +19,14 @@
 #include "selector/selectormodel.h"
 #include "selector/selectorpanelmodel.h"
 #include "tempfolder.h"
+#include "ui/main/mainwindow.h"
 #include "ui/setup/previewdevicepanel.h"
 #include "virtualclock.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -93,7 +95,17 @@ TEST_F(PreviewApplication, TheSnippetAndTheQueueDanceGoToTheHeadphonesWhileTheHa
     start(Headphones);
     PreviewWiring& preview = *app->preview();
     ASSERT_TRUE(preview.output().available()) << "the stored device opens at start";
-    EXPECT_TRUE(preview.previewAction()->isVisible());
+    ASSERT_NE(preview.previewAction(), nullptr);
+    ASSERT_NE(preview.stopAction(), nullptr);
+    EXPECT_EQ(preview.previewAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    EXPECT_EQ(preview.stopAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+    QStringList player;
+    for (QAction* a : app->mainWindow().menu(MainWindow::Menu::PlayerControl)->actions())
+        player << a->text();
+    EXPECT_EQ(player.mid(player.size() - 3),
+              QStringList({QStringLiteral("Volume"), PreviewWiring::previewCaption,
+                           PreviewWiring::stopCaption}))
+        << "after the menu's own entries";
     EXPECT_EQ(preview.panel()->deviceBox()->currentText(), Headphones);
 
     queue(QStringLiteral("Hasapiko"), 0);
@@ -126,8 +138,8 @@ TEST_F(PreviewApplication, WithoutAStoredDeviceTheHeadphonesAreOffUntilChosenInS
     start(QString());
     PreviewWiring& preview = *app->preview();
     EXPECT_FALSE(preview.output().available());
-    EXPECT_FALSE(preview.previewAction()->isVisible()) << "nothing is offered that does nothing";
-    EXPECT_FALSE(preview.stopAction()->isVisible());
+    EXPECT_EQ(preview.previewAction(), nullptr) << "the menus stay as they always were";
+    EXPECT_EQ(preview.stopAction(), nullptr);
 
     // With nothing playing the snippet goes through the evening's player, as ever.
     const int row = selectorRowOf(QStringLiteral("Zorba"));
@@ -144,7 +156,7 @@ TEST_F(PreviewApplication, WithoutAStoredDeviceTheHeadphonesAreOffUntilChosenInS
     box->setCurrentIndex(box->count() - 1);
     EXPECT_EQ(app->settings().laterLine(PreviewWiring::settingName), Headphones);
     EXPECT_TRUE(preview.output().available());
-    EXPECT_TRUE(preview.previewAction()->isVisible());
+    ASSERT_NE(preview.previewAction(), nullptr);
 
     // An empty queue has nothing to preview, and says so.
     preview.previewAction()->trigger();
@@ -154,6 +166,7 @@ TEST_F(PreviewApplication, WithoutAStoredDeviceTheHeadphonesAreOffUntilChosenInS
     box->setCurrentIndex(0);
     EXPECT_TRUE(app->settings().laterLine(PreviewWiring::settingName).isEmpty());
     EXPECT_FALSE(preview.output().available());
+    EXPECT_EQ(preview.previewAction(), nullptr);
 }
 
 // A preview device that is not there gives no headphones at all: the engine's fallback (the
