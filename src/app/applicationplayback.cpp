@@ -110,12 +110,14 @@ void Application::buildPlayback() {
 
 void Application::buildLoudness() {
     loudness_ = std::make_unique<LoudnessWiring>(LoudnessWiring::Parts{
-        *database_, *settings_, playback_->sequencer(), *setupScreen_, *clock_,
-        [this] {
-            const auto* engine = dynamic_cast<const EnginePlayer*>(player_.get());
-            return engine ? engine->permissions() : FormatPermissions{};
-        },
-        [this] { return editor_->isOpen() || maintenance_->recheck().running(); }});
+        LoudnessUpkeep::Parts{
+            *database_, *settings_, *clock_,
+            [this] {
+                const auto* engine = dynamic_cast<const EnginePlayer*>(player_.get());
+                return engine ? engine->permissions() : FormatPermissions{};
+            },
+            [this] { return editor_->isOpen() || maintenance_->recheck().running(); }},
+        *settings_, playback_->sequencer(), *setupScreen_});
     connect(maintenance_.get(), &MaintenanceWiring::recheckEnded, loudness_.get(),
             &LoudnessWiring::measureAllAgain);
 }
