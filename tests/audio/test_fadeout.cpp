@@ -160,3 +160,17 @@ TEST_F(FadeOut, ASecondFadeGoesOnDownFromWhereTheFirstStandsAndPlayComesBackAtFu
     EXPECT_NEAR(again[loudest], amplitude, 0.01);
     EXPECT_EQ(player.is_playing(), 1);
 }
+
+TEST_F(FadeOut, AClickOnTheProgressBarDuringTheFadeFadesOnFromThere) {
+    EnginePlayer& player = harness_.player();
+    player.dance_name(tonePath());
+    player.play();
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.dance_position() >= 1.0; }));
+    player.fadeOut(0.5);
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.dance_position() >= 1.2; }));
+    player.dance_positionfine(0.5);
+    EXPECT_EQ(player.is_playing(), 1);
+    ASSERT_TRUE(PlayerHarness::waitFor([&] { return player.is_playing() == 0; }));
+    // The fade began again at the new place: half a second from the middle of the tone.
+    EXPECT_NEAR(player.dance_position(), 3.5, 0.05);
+}

@@ -262,3 +262,25 @@ TEST_F(Fades, TheSettingsLinesReadBackAndBadValuesMeanOff) {
         EXPECT_EQ(FadeSettings::storedIn(settings).maxPlayMinutes, c.minutes);
     }
 }
+
+TEST_F(Fades, PauseDuringTheLongestTimesFadeFadesAgainOnceThePauseIsOver) {
+    setFades(1, 10, 0);
+    queueUp({A, B});
+    sequencer->Play();
+    ASSERT_TRUE(runUntil([&] { return fadeAsked(); }, 70));
+    run(3);
+    sequencer->Pause();
+    player.calls.clear();
+    run(20);
+    EXPECT_FALSE(fadeAsked()) << "nothing fades while paused";
+    EXPECT_EQ(sequencer->state(), State::Paused);
+
+    sequencer->Pause();
+    ASSERT_TRUE(playing(A));
+    run(0.2);
+    EXPECT_EQ(player.calls.last(), "fadeOut 10") << "its time is over: it fades from its level";
+    const QDateTime resumed = clock.now();
+    ASSERT_TRUE(runUntil([&] { return playing(B); }, 20));
+    EXPECT_GE(since(resumed), 10.0 + 3.0);
+    EXPECT_EQ(history.played, QStringList({A, B}));
+}
