@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/dancedatabase.h"
+#include "core/loudnesssettings.h"
 #include "core/noticeframe.h"
 #include "core/settings.h"
 #include "queue/programqueue.h"
@@ -32,6 +33,11 @@ PreviewWiring::PreviewWiring(Parts parts)
     : p_(std::move(parts)), output_(std::make_unique<PreviewOutput>(p_.openPlayer)),
       watch_(p_.clock.createTimer()) {
     p_.snippet.setPreview(output_.get());
+    // The headphones hear a dance at the level the hall would.
+    output_->setLevelling([this](const DanceRecord& dance) {
+        const LoudnessSettings loudness = LoudnessSettings::storedIn(p_.settings);
+        return PlayLevelling::of(dance.loudness, loudness.targetLufs, loudness.skipSilence);
+    });
 
     panel_ = new PreviewDevicePanel(*output_);
     panel_->setDeviceNames(p_.deviceNames ? p_.deviceNames() : QStringList());

@@ -51,7 +51,9 @@ bool PreviewOutput::play(const DanceRecord& dance) {
         return false;
     if (!player_)
         return false;
-    player_->dance_name(MusicPaths::join(dance.folder, dance.fileName));
+    const QString path = MusicPaths::join(dance.folder, dance.fileName);
+    player_->setLevelling(path, levelling_ ? levelling_(dance) : PlayLevelling{});
+    player_->dance_name(path);
     danceName_ = dance.displayName;
     if (player_->dance_duration() < 0) {
         Q_EMIT stateChanged();

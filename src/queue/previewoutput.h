@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/playlevelling.h"
 #include "audio/tempostretcher.h"
 
 #include <QObject>
@@ -27,6 +28,11 @@ public:
 
     explicit PreviewOutput(PlayerFactory factory, QObject* parent = nullptr);
     ~PreviewOutput() override;
+
+    // How a dance is levelled, as the hall would play it (its gain to the target loudness, the
+    // silence at its ends skipped); unset, every dance plays as it is.
+    using Levelling = std::function<PlayLevelling(const DanceRecord&)>;
+    void setLevelling(Levelling levelling) { levelling_ = std::move(levelling); }
 
     // Lets go of the current device and opens the named one; an empty name means no preview
     // device. False when a named device did not open (the name is kept, so that the next
@@ -58,6 +64,7 @@ private:
     void release();
 
     PlayerFactory factory_;
+    Levelling levelling_;
     std::unique_ptr<bassplayer> player_;
     QString deviceName_;
     QString danceName_;

@@ -151,6 +151,21 @@ TEST_F(Preview, TheDeviceGoingStopsThePreviewAndTheNextPreviewOpensItAgain) {
     EXPECT_EQ(devicesOpened, QStringList({Headphones, Headphones}));
 }
 
+TEST_F(Preview, TheHeadphonesHearTheDanceLevelledAsTheHallWould) {
+    auto preview = makePreview();
+    preview->setDevice(Headphones);
+    PlayLevelling levelled;
+    levelled.gainDb = -7.5;
+    levelled.firstFrame = 44100;
+    preview->setLevelling(
+        [&](const DanceRecord& d) { return d.displayName == B ? levelled : PlayLevelling{}; });
+    preview->play(dance(B));
+    EXPECT_EQ(headphones->levellingFor(path(B)), levelled);
+    preview->play(dance(C));
+    EXPECT_TRUE(headphones->levellingFor(path(C)).neutral());
+    EXPECT_TRUE(headphones->levellingFor(path(B)).neutral()) << "only the dance now open";
+}
+
 TEST_F(Preview, StopAndADanceThatDoesNotOpen) {
     player.calls.clear();
     auto preview = makePreview();
