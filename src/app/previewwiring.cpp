@@ -51,7 +51,13 @@ PreviewWiring::PreviewWiring(Parts parts)
         p_.notice.smallMsgBoxOnFor(
             QStringLiteral("The preview device \"%1\" is not available").arg(name), kNoticeTime);
     });
-    watch_->setCallback([this] { output_->check(); });
+    watch_->setCallback([this] {
+        output_->check();
+        // The hall moved to the headphones' device (chosen in the Setup screen): the preview
+        // must not be heard there.
+        if (output_->available() && p_.hallDevice && p_.hallDevice() == output_->deviceName())
+            output_->letGo();
+    });
     followState();
 }
 

@@ -87,7 +87,12 @@ void PreviewOutput::check() {
     wasPlaying_ = state == bassplayer::Playing;
     if (endedAlone)
         Q_EMIT stateChanged();
-    if (state != bassplayer::Stalled)
+    if (state == bassplayer::Stalled)
+        letGo();
+}
+
+void PreviewOutput::letGo() {
+    if (!player_)
         return;
     release();
     Q_EMIT stateChanged();

@@ -53,6 +53,9 @@ public:
     void stop();
     // Polled: a device that went away while previewing stops the preview and is let go.
     void check();
+    // Stops any preview and closes the device, keeping the choice: the next preview opens it
+    // again if it can.
+    void letGo();
 
 Q_SIGNALS:
     // Availability or playing changed.
