@@ -1,5 +1,7 @@
 #include "app/previewwiring.h"
 
+#include "audio/engineplayer.h"
+#include "audio/outputdevices.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
 #include "core/loudnesssettings.h"
@@ -11,9 +13,6 @@
 #include "ui/main/mainwindow.h"
 #include "ui/setup/previewdevicepanel.h"
 #include "ui/setup/setupscreen.h"
-
-#include "audio/engineplayer.h"
-#include "audio/outputdevices.h"
 
 #include <QAction>
 #include <QEvent>

@@ -56,6 +56,15 @@ bool PreviewOutput::play(const DanceRecord& dance) {
     player_->dance_name(path);
     danceName_ = dance.displayName;
     if (player_->dance_duration() < 0) {
+        // A player whose device went while it was idle opens nothing: the device is tried
+        // again, and let go when it is not there, before the file is blamed.
+        if (!player_->reopenDevice()) {
+            letGo();
+            return false;
+        }
+        player_->dance_name(path);
+    }
+    if (player_->dance_duration() < 0) {
         Q_EMIT stateChanged();
         return false;
     }

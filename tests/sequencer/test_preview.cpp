@@ -149,6 +149,20 @@ TEST_F(Preview, TheDeviceGoingStopsThePreviewAndTheNextPreviewOpensItAgain) {
     EXPECT_TRUE(preview->play(dance(A))) << "an explicit preview tries the device again";
     EXPECT_TRUE(headphonesPlay(A));
     EXPECT_EQ(devicesOpened, QStringList({Headphones, Headphones}));
+
+    // Gone while nothing played: found out at the next preview, not blamed on the file.
+    preview->stop();
+    headphones->loseDevice();
+    headphones->setReopenDeviceResult(false);
+    EXPECT_FALSE(preview->play(dance(B)));
+    EXPECT_EQ(unavailable.count(), 2);
+    EXPECT_FALSE(preview->available());
+    // And back again by then: the preview plays.
+    preview->play(dance(A));
+    headphones->loseDevice();
+    preview->stop();
+    EXPECT_TRUE(preview->play(dance(B)));
+    EXPECT_TRUE(headphonesPlay(B));
 }
 
 TEST_F(Preview, TheHeadphonesHearTheDanceLevelledAsTheHallWould) {
