@@ -6,9 +6,11 @@
 #include "app/displaywiring.h"
 #include "app/dropwiring.h"
 #include "app/editorwiring.h"
+#include "app/fadeswiring.h"
 #include "app/favoriteswiring.h"
 #include "app/hallpagewiring.h"
 #include "app/historywiring.h"
+#include "app/loudnesswiring.h"
 #include "app/maintenancewiring.h"
 #include "app/outputdevicewiring.h"
 #include "app/playbackwiring.h"
@@ -113,6 +115,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     outputs_ = std::make_unique<OutputDeviceWiring>(
         OutputDeviceWiring::Parts{*settings_, *notice_, *setupScreen_,
                                   [this] { return dynamic_cast<EnginePlayer*>(player_.get()); }});
+    fades_ = std::make_unique<FadesWiring>(FadesWiring::Parts{*settings_, *setupScreen_});
     wireMenus();
     buildFavorites();
     cd_ = std::make_unique<CdWiring>(CdWiring::Parts{
@@ -149,6 +152,9 @@ void Application::wireSession() {
         outputs_->applyStoredSettings();
         if (preview_)
             preview_->applyStoredSettings();
+        if (loudness_)
+            loudness_->applyStoredSettings();
+        fades_->applyStoredSettings();
         // A negative wheel amount is the developers' switch that leaves the wheel hook out: the
         // wheel then moves none of the lists. The hook is decided once, at the first start-up.
         if (!wheelHooked_) {

@@ -10,9 +10,11 @@ class DisplayWiring;
 class EditorWiring;
 class CdWiring;
 class FavoritesWiring;
+class FadesWiring;
 class HallPageWiring;
 class OutputDeviceWiring;
 class HistoryWiring;
+class LoudnessWiring;
 class MaintenanceWiring;
 class PlaybackWiring;
 class PlaylistWiring;
@@ -123,6 +125,7 @@ public:
     CdWiring& cd() { return *cd_; }
     HallPageWiring& hallPage() { return *hallPage_; }
     OutputDeviceWiring& outputs() { return *outputs_; }
+    FadesWiring& fades() { return *fades_; }
     TabularWiring& tabular() { return *tabular_; }
     // Built with the player.
     PreviewWiring* preview() { return preview_.get(); }
@@ -135,6 +138,7 @@ private:
     void buildPlayedEarlier();
     void buildDisplay();
     void buildPlayback();
+    void buildLoudness();
     void wirePlaybackHooks();
     // The keyboard back to the Selector's search box, the Programmer's window to the front.
     void returnToSearchBox();
@@ -225,10 +229,14 @@ private:
     std::unique_ptr<HallPageWiring> hallPage_;
     // The sound device the dances play through.
     std::unique_ptr<OutputDeviceWiring> outputs_;
+    // The fades of the evening's dances: their Setup section and settings lines.
+    std::unique_ptr<FadesWiring> fades_;
     // The tabular view and the country hierarchy.
     std::unique_ptr<TabularWiring> tabular_;
     std::unique_ptr<PlaylistWiring> playlist_;
     std::unique_ptr<DropWiring> drops_;
+    // Even loudness and skipped silence; built with the player.
+    std::unique_ptr<LoudnessWiring> loudness_;
     // The headphones; built with the player, they end first.
     std::unique_ptr<PreviewWiring> preview_;
     // Whether the wheel moves the lists; decided at the first start-up, kept until the end.

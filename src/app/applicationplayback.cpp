@@ -9,6 +9,7 @@
 #include "app/dropwiring.h"
 #include "app/editorwiring.h"
 #include "app/historywiring.h"
+#include "app/loudnesswiring.h"
 #include "app/maintenancewiring.h"
 #include "app/playbackwiring.h"
 #include "app/playlistwiring.h"
@@ -106,8 +107,21 @@ void Application::buildPlayback() {
             const auto* hall = dynamic_cast<EnginePlayer*>(player_.get());
             return hall ? hall->engine().deviceName() : QString();
         }});
+    buildLoudness();
     watchMouseOverMainWindow();
     playback_->sequencer().start();
+}
+
+void Application::buildLoudness() {
+    loudness_ = std::make_unique<LoudnessWiring>(LoudnessWiring::Parts{
+        *database_, *settings_, playback_->sequencer(), *setupScreen_, *clock_,
+        [this] {
+            const auto* engine = dynamic_cast<const EnginePlayer*>(player_.get());
+            return engine ? engine->permissions() : FormatPermissions{};
+        },
+        [this] { return editor_->isOpen() || maintenance_->recheck().running(); }});
+    connect(maintenance_.get(), &MaintenanceWiring::recheckEnded, loudness_.get(),
+            &LoudnessWiring::measureAllAgain);
 }
 
 void Application::wirePlaybackHooks() {

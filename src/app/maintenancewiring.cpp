@@ -173,8 +173,10 @@ void MaintenanceWiring::takeRecheckSteps() {
     bool more = true;
     while (more && slice.elapsed() < 30)
         more = recheck_->step(1);
-    if (!more)
+    if (!more) {
         recheckTimer_->stop();
+        Q_EMIT recheckEnded();
+    }
 }
 
 QStringList MaintenanceWiring::visibleQueueEntries() const {

@@ -66,6 +66,11 @@ public:
     // The program ends: a walk under way stops, leaving the database as it was.
     void hideWindows();
 
+Q_SIGNALS:
+    // A recheck's walk is over, whether it ran to its end or not.
+    void recheckEnded();
+
+public:
     // DatabaseRestoreHost
     QStringList visibleQueueEntries() const override;
     void removeQueueEntry(int row) override;

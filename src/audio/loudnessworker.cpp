@@ -4,7 +4,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <algorithm>
 #include <optional>
 #include <pthread.h>
 #include <sched.h>
@@ -17,6 +16,7 @@ LoudnessWorker::~LoudnessWorker() {
         std::lock_guard lock(mutex_);
         quit_ = true;
         queue_.clear();
+        queued_.clear();
     }
     cancelCurrent_.store(true);
     wake_.notify_one();
@@ -31,10 +31,10 @@ void LoudnessWorker::setPermissions(const FormatPermissions& permissions) {
 void LoudnessWorker::enqueue(const QString& path) {
     {
         std::lock_guard lock(mutex_);
-        if (path.isEmpty() || current_ == path ||
-            std::find(queue_.begin(), queue_.end(), path) != queue_.end())
+        if (path.isEmpty() || current_ == path || queued_.contains(path))
             return;
         queue_.push_back(path);
+        queued_.insert(path);
     }
     wake_.notify_one();
 }
@@ -42,6 +42,7 @@ void LoudnessWorker::enqueue(const QString& path) {
 void LoudnessWorker::cancel() {
     std::lock_guard lock(mutex_);
     queue_.clear();
+    queued_.clear();
     ++epoch_;
     cancelCurrent_.store(true);
 }
@@ -66,6 +67,7 @@ void LoudnessWorker::run() {
                 return;
             path = queue_.front();
             queue_.pop_front();
+            queued_.remove(path);
             current_ = path;
             permissions = permissions_;
             epoch = epoch_;

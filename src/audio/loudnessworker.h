@@ -4,11 +4,13 @@
 #include "core/danceloudness.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // Measures music files one after another on a thread of its own at the system's idle priority,
@@ -43,6 +45,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<QString> queue_;
+    QSet<QString> queued_;
     QString current_;
     FormatPermissions permissions_;
     // Bumped by cancel: results of an earlier epoch are not reported.

@@ -22,9 +22,13 @@ OutputDeviceChoice::OutputDeviceChoice(OutputDeviceHost& host, NoticeBoard& noti
     : QObject(parent), host_(host), notice_(notice) {}
 
 void OutputDeviceChoice::start(const QString& stored) {
-    devices_ = host_.presentDevices();
     chosen_ = stored;
     pending_ = false;
+    // Without a choice the output stays as it opened; the devices are looked for when the
+    // list is shown.
+    if (stored.isEmpty() && inUse_.isEmpty())
+        return;
+    devices_ = host_.presentDevices();
     if (!stored.isEmpty() && OutputDevices::indexOf(devices_, stored) < 0) {
         // The output opened on the system default at start and stays there.
         inUse_.clear();

@@ -1,8 +1,12 @@
 #include "audio/outputdevices.h"
 
+#include "audio/audioformat.h"
+#include "audio/outputresampler.h"
 #include "audio/quietstandarderror.h"
 
 #include <portaudio.h>
+
+#include <cmath>
 
 QList<OutputDevice> OutputDevices::fromProbed(const QList<Probed>& probed) {
     QList<OutputDevice> devices;
@@ -43,6 +47,18 @@ QList<OutputDevice> OutputDevices::list() {
     }
     Pa_Terminate();
     return fromProbed(probed);
+}
+
+QList<int> OutputDevices::openingRates(bool systemDefault, double defaultSampleRate) {
+    const double rounded = std::isfinite(defaultSampleRate) ? std::round(defaultSampleRate) : 0.0;
+    const bool usable =
+        rounded >= OutputResampler::minimumRate && rounded <= OutputResampler::maximumRate;
+    const int own = usable ? static_cast<int>(rounded) : AudioFormat::sampleRate;
+    if (own == AudioFormat::sampleRate)
+        return {AudioFormat::sampleRate};
+    if (systemDefault)
+        return {AudioFormat::sampleRate, own};
+    return {own, AudioFormat::sampleRate};
 }
 
 int OutputDevices::portAudioIndex(const QString& name) {

@@ -32,6 +32,13 @@ public:
     static QList<OutputDevice> fromProbed(const QList<Probed>& probed);
     // Where the device of that name is in the list; -1 when it is absent.
     static int indexOf(const QList<OutputDevice>& devices, const QString& name);
+    // The rates to open a device at, in the order to try them. A device chosen by name opens at
+    // its own rate: one that runs at one rate only (many USB interfaces and HDMI outputs take
+    // 48 kHz alone) plays, and one that would convert is spared it; the engine's rate is the
+    // fallback for a device that reports a rate it then refuses. The system default keeps the
+    // engine's rate where it takes it, as it always has, and goes to its own rate where it
+    // does not rather than fall silent. A rate the resampler cannot serve is left out.
+    static QList<int> openingRates(bool systemDefault, double defaultSampleRate);
     // The PortAudio device to open: the system default for an empty name, else the first output
     // device of that name; negative when there is none. PortAudio must be initialised.
     static int portAudioIndex(const QString& name);

@@ -11,7 +11,6 @@
 #include <portaudio.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 // The callback should be asked often enough that a change is heard within one buffer, and the
@@ -55,14 +54,13 @@ bool PortAudioOutput::start() {
         return false;
     }
     const double latency = std::max(info->defaultHighOutputLatency, minimumLatencySeconds);
-    // The device's own rate first: a device that runs at one rate only (many USB interfaces
-    // and HDMI outputs take 48 kHz alone) plays, and one that would convert is spared it. The
-    // engine's rate is the fallback for a device that reports a rate it then refuses.
-    const int ownRate = static_cast<int>(std::lround(info->defaultSampleRate));
-    const bool opened =
-        (ownRate >= OutputResampler::minimumRate && ownRate <= OutputResampler::maximumRate &&
-         openAt(device, latency, ownRate)) ||
-        (ownRate != AudioFormat::sampleRate && openAt(device, latency, AudioFormat::sampleRate));
+    bool opened = false;
+    for (const int rate :
+         OutputDevices::openingRates(deviceName_.isEmpty(), info->defaultSampleRate)) {
+        opened = openAt(device, latency, rate);
+        if (opened)
+            break;
+    }
     if (!opened) {
         stop();
         return false;
@@ -96,8 +94,6 @@ bool PortAudioOutput::openAt(int deviceIndex, double suggestedLatency, int rate)
     parameters.channelCount = AudioFormat::channels;
     parameters.sampleFormat = paFloat32;
     parameters.suggestedLatency = suggestedLatency;
-    if (Pa_IsFormatSupported(nullptr, &parameters, rate) != paFormatIsSupported)
-        return false;
     std::unique_ptr<OutputResampler> resampler;
     if (OutputResampler::needed(rate)) {
         resampler = std::make_unique<OutputResampler>(target_, rate);

@@ -13,7 +13,8 @@ struct PaStreamCallbackTimeInfo;
 
 // A sound device through PortAudio (ALSA, PulseAudio or JACK underneath), chosen by name (the
 // system default when none is given), stereo float at the device's own rate (the engine's music
-// is resampled for a device at another rate, so that a 48 kHz-only interface plays), with a buffer
+// is resampled for a device at another rate, so that a 48 kHz-only interface plays; the system
+// default stays at the engine's rate where it takes it), with a buffer
 // deep enough to ride over scheduling jitter on a busy desktop. The music is rendered a little
 // ahead on a worker (RenderAhead); the device's callback, which runs with real-time priority where
 // the system allows it, only copies it.

@@ -58,6 +58,11 @@ public:
     PauseTimeBox& pauseBox() { return pauseBox_; }
     ProgressTicker& progress() { return progress_; }
     FinishTimeEstimator& finishTime() { return finish_; }
+    // Told the database index of each dance that starts without a loudness measurement while
+    // even loudness or skipping silence is on.
+    void setUnmeasuredDanceListener(std::function<void(int index)> listener) {
+        context_.unmeasuredDanceStarted = std::move(listener);
+    }
 
     State state() const;
     bool SequencingActive() const { return sequencingActive_; }
@@ -153,7 +158,8 @@ private:
     void runDeferredTimers();
     void emitStateIfChanged();
     // Next and Stop with a fade set: the playing dance fades first and the command follows the
-    // fade (true). A second Next or Stop during any fade cuts it: the command runs at once.
+    // fade (true); the focus returns at once. A second Next or Stop during any fade cuts it:
+    // the command runs at once.
     bool fadeFirst(DanceFades::Purpose purpose, bool returnFocus);
     // Next would put another dance in place of the one playing.
     bool nextChangesDance() const;
@@ -181,7 +187,6 @@ private:
     DanceFades fades_;
     // The command that waited for a fade runs now, and cuts.
     bool afterFade_ = false;
-    bool fadeReturnsFocus_ = true;
 
     QStringList started_;
     bool sequencingActive_ = false;

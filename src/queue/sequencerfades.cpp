@@ -24,8 +24,10 @@ bool Sequencer::fadeFirst(DanceFades::Purpose purpose, bool returnFocus) {
     const int seconds = fades_.settings().stopFadeSeconds;
     if (seconds <= 0)
         return false;
-    fadeReturnsFocus_ = returnFocus;
     fades_.begin(purpose, seconds);
+    // The keyboard is the Programmer's again at once, not only once the fade is over.
+    if (returnFocus)
+        this->returnFocus();
     return true;
 }
 
@@ -50,11 +52,15 @@ void Sequencer::fadeTick() {
         break;
     case DanceFades::Purpose::Next:
     case DanceFades::Purpose::Stop:
+        // The focus went back when the command was given; seconds later it stays where the
+        // Programmer has put it since.
         afterFade_ = true;
+        ++focusHeld_;
         if (ended == DanceFades::Purpose::Next)
             Next();
         else
-            Stop(fadeReturnsFocus_);
+            Stop(false);
+        --focusHeld_;
         afterFade_ = false;
         break;
     }

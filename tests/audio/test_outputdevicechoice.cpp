@@ -86,6 +86,7 @@ TEST(OutputDeviceChoice, AtStartTheStoredDeviceIsOpenedOrTheMissingOneNamedInANo
 TEST(OutputDeviceChoice, TheListShowsTheSystemDefaultFirstThenEveryDeviceByName) {
     ChoiceFixture f;
     f.choice.start(QString());
+    f.choice.refreshDevices();
     EXPECT_EQ(texts(f.choice.entries()),
               (QStringList{"System default", "default", "pulse", "Hall USB"}));
     EXPECT_EQ(f.choice.entries().at(0).name, QString());

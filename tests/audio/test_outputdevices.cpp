@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +73,31 @@ TEST(OutputDevices, TheSystemDefaultComesFirstInputsAndRepeatedNamesAreLeftOut) 
     EXPECT_EQ(OutputDevices::indexOf(devices, QStringLiteral("pulse")), 1);
     EXPECT_EQ(OutputDevices::indexOf(devices, QStringLiteral("Pulse")), -1);
     EXPECT_EQ(OutputDevices::indexOf(devices, QString()), -1);
+}
+
+TEST(OutputDevices, ANamedDeviceOpensAtItsOwnRateTheSystemDefaultAtTheEngineRateIfItCan) {
+    struct Case {
+        bool systemDefault;
+        double own;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {false, 48000.0, {48000, 44100}},
+        {true, 48000.0, {44100, 48000}},
+        {false, 44100.0, {44100}},
+        {true, 44100.0, {44100}},
+        {false, 95999.7, {96000, 44100}},
+        // rates no device runs at, or no rate at all, leave the engine's rate alone
+        {false, 0.0, {44100}},
+        {false, 4000.0, {44100}},
+        {false, 1e9, {44100}},
+        {true, std::nan(""), {44100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.own);
+        SCOPED_TRACE(c.systemDefault);
+        EXPECT_EQ(OutputDevices::openingRates(c.systemDefault, c.own), c.expected);
+    }
 }
 
 TEST(OutputDevices, TheRealListNamesEachDeviceOnceWithItsRate) {

@@ -118,13 +118,16 @@ TEST_F(Fades, NextAndStopFadeThenAct) {
     run(5);
 
     // Next: A fades for three seconds while nothing else changes, then B starts as after Next.
+    const int focusBefore = host.focusReturns;
     sequencer->Next();
     EXPECT_EQ(player.calls.last(), "fadeOut 3");
+    EXPECT_EQ(host.focusReturns, focusBefore + 1) << "the focus returns at once";
     const QDateTime nextPressed = clock.now();
     EXPECT_EQ(now().text(), A);
     EXPECT_EQ(queue.row(0).text, B);
     ASSERT_TRUE(runUntil([&] { return playing(B); }, 10));
     EXPECT_NEAR(since(nextPressed), 3.0, 0.25);
+    EXPECT_EQ(host.focusReturns, focusBefore + 1) << "and not again seconds later";
     EXPECT_EQ(now().text(), B);
     EXPECT_EQ(queue.row(0).text, C);
     EXPECT_EQ(history.played, QStringList({A, B}));

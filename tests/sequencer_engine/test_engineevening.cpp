@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
@@ -352,4 +353,86 @@ TEST_F(EngineEvening, ADanceSoundsAtItsOwnVolumeAndTempoFromItsFirstSample) {
     EXPECT_NEAR(20.0 * std::log10(onset / aloneOnset), 0.0, 0.5);
     const double expected = 0.6 / nextSpeed;
     EXPECT_NEAR(second.frames() / double(AudioFormat::sampleRate), expected, 0.01 * expected);
+}
+
+TEST_F(EngineEvening, NextFadesTheDanceOutEvenlyAndTheNextDanceFollows) {
+    // given two steady tones of three seconds and Next set to fade over one second
+    std::vector<float> tone(2 * 3 * 44100);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * float(std::sin(2.0 * M_PI * 440.0 * double(i / 2) / 44100.0));
+    const QStringList names = {QStringLiteral("Alunelul"), QStringLiteral("Daichovo")};
+    for (const QString& name : names) {
+        const QString file = folder_.file(name + QStringLiteral(".wav"));
+        QString error;
+        ASSERT_TRUE(
+            AudioFileWriter::write(file, AudioFileWriter::Format::Wav, tone, 44100, &error));
+        DanceRecord& d = dance(name);
+        d.folder = folder_.path();
+        d.fileName = QFileInfo(file).fileName();
+        d.durationSeconds = 3;
+        d.volumeAdjust = 0;
+        d.speedFactor = 1.0;
+    }
+    settings_.setLaterLine(QStringLiteral("StopFadeSeconds"), QStringLiteral("1"));
+
+    std::mutex mutex;
+    std::vector<float> captured;
+    AudioEngine::Options options;
+    options.output = AudioEngine::OutputMode::Null;
+    options.nullOutputSpeed = 1.0;
+    options.nullOutputTap = [&](const float* samples, int frames) {
+        std::lock_guard lock(mutex);
+        captured.insert(captured.end(), samples, samples + 2 * frames);
+    };
+    EnginePlayer& player = startSequencer(std::move(options));
+    queue_.restore(names);
+
+    // when Next is pressed half a second into the first
+    sequencer_->Play();
+    QElapsedTimer wall;
+    wall.start();
+    const auto runUntil = [&](const std::function<bool()>& done) {
+        while (wall.elapsed() < 20000 && !done()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(5);
+        }
+        return done();
+    };
+    ASSERT_TRUE(runUntil([&] { return player.dance_position() >= 0.5; }));
+    sequencer_->Next();
+    const qint64 nextPressed = wall.elapsed();
+    EXPECT_EQ(player.is_playing(), bassplayer::Playing) << "fading, not cut";
+    ASSERT_TRUE(runUntil([&] { return history_.played.size() == 2; }));
+    const double waited = (wall.elapsed() - nextPressed) / 1000.0;
+    ASSERT_TRUE(runUntil([&] { return player.dance_position() >= 0.3; }));
+    sequencer_.reset();
+    player_.reset();
+
+    // then the second dance follows once the fade is over, and the first one's sound fell
+    // evenly from its level to nothing over that second, ending in exact silence
+    EXPECT_GE(waited, 0.9);
+    EXPECT_LE(waited, 2.5) << "a busy machine may be slow to notice the end of the fade";
+    EXPECT_EQ(history_.played, names);
+    // The first dance's sound: from its first sample to the silence that follows it (a run of
+    // zeros longer than the tone's own zero samples).
+    const auto silent = [&](std::size_t frame) {
+        return captured[2 * frame] == 0.0f && captured[2 * frame + 1] == 0.0f;
+    };
+    std::size_t firstStart = 0;
+    while (firstStart < captured.size() / 2 && silent(firstStart))
+        ++firstStart;
+    std::size_t firstEnd = firstStart;
+    for (std::size_t run = 0; firstEnd < captured.size() / 2 && run < 512; ++firstEnd)
+        run = silent(firstEnd) ? run + 1 : 0;
+    firstEnd -= 512;
+    // Half a second at its level, then the second of the fade.
+    EXPECT_NEAR(double(firstEnd - firstStart) / 44100, 1.5, 0.1);
+    ASSERT_GT(firstEnd, firstStart + 44100 + 8820);
+    EXPECT_LT(std::abs(captured[2 * firstEnd - 2]), 0.001f) << "no cut at the end";
+    const double full = rms(captured, firstStart + 4410, firstEnd - 44100 - 2205);
+    const std::size_t window = 4410;
+    for (const double left : {0.75, 0.5, 0.25}) {
+        const auto at = firstEnd - std::size_t(left * 44100);
+        EXPECT_NEAR(rms(captured, at - window / 2, at + window / 2) / full, left, 0.03) << left;
+    }
 }
