@@ -1,17 +1,18 @@
-// The whole chain as an evening with headphones runs it: the hall's dance (an MP3) at a lowered
-// volume, a tempo change, the equaliser and reverb as the Tone Control sets them, the limiter at
-// the end and the output resampled for a 48 kHz device; and at the same time a preview of
-// another dance on a second engine for the headphones. Both play on null outputs at real-time
-// pace. Reported: the CPU time the whole program used per second of music, as a percentage of
-// one core (the goal: within 15 %), and the gaps each output had (a gap is a click in the hall).
-// Beside the program's choice of stretcher for the headphones, the hall alone and a preview on
-// the finer stretcher the hall uses show where the time goes.
+// The whole chain as an evening with headphones runs it: the hall's dance (an MP3) with its gain
+// to the target loudness and its stored volume, a tempo change, the equaliser and reverb as the
+// Tone Control sets them, the limiter at the end and the output resampled for a 48 kHz device; and
+// at the same time a preview of another dance on a second engine for the headphones. Both play on
+// null outputs at real-time pace. Reported: the CPU time the whole program used per second of
+// music, as a percentage of one core (the goal: within 15 %), and the gaps each output had (a gap
+// is a click in the hall). Beside the program's choice of stretcher for the headphones, the hall
+// alone and a preview on the finer stretcher the hall uses show where the time goes.
 
 #include "../tests/audio/audiofixtures.cpp"
 
 #include "audio/audioformat.h"
 #include "audio/engineplayer.h"
 #include "audio/formatpermissions.h"
+#include "audio/playlevelling.h"
 #include "audio/tonesliders.h"
 #include "core/dancerecord.h"
 #include "queue/previewoutput.h"
@@ -96,8 +97,12 @@ void WholeChain(benchmark::State& state, bool withPreview, TempoStretcher::Kind 
     dance.volumeAdjust = -600;
 
     for (auto _ : state) {
+        // A loud file brought down to the target loudness, and its stored volume on top.
+        PlayLevelling levelling;
+        levelling.gainDb = -6.0;
+        hall.setLevelling(hallFile, levelling);
         hall.dance_name(hallFile);
-        hall.dance_volume(-800); // a loud file brought down, as a loudness target would
+        hall.dance_volume(-300);
         hall.dance_tempo(1.08);
         hall.play();
         if (withPreview && !preview.play(dance)) {

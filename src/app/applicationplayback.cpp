@@ -102,6 +102,10 @@ void Application::buildPlayback() {
         // Tests on the null output probe no sound system.
         options_.nullAudio ? std::function<QStringList()>() : [this] {
             return PreviewWiring::presentDeviceNames(dynamic_cast<EnginePlayer*>(player_.get()));
+        },
+        [this] {
+            const auto* hall = dynamic_cast<EnginePlayer*>(player_.get());
+            return hall ? hall->engine().deviceName() : QString();
         }});
     buildLoudness();
     watchMouseOverMainWindow();

@@ -1,7 +1,10 @@
 #include "app/previewwiring.h"
 
+#include "audio/engineplayer.h"
+#include "audio/outputdevices.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
+#include "core/loudnesssettings.h"
 #include "core/noticeframe.h"
 #include "core/settings.h"
 #include "queue/programqueue.h"
@@ -10,9 +13,6 @@
 #include "ui/main/mainwindow.h"
 #include "ui/setup/previewdevicepanel.h"
 #include "ui/setup/setupscreen.h"
-
-#include "audio/engineplayer.h"
-#include "audio/outputdevices.h"
 
 #include <QAction>
 #include <QEvent>
@@ -32,6 +32,11 @@ PreviewWiring::PreviewWiring(Parts parts)
     : p_(std::move(parts)), output_(std::make_unique<PreviewOutput>(p_.openPlayer)),
       watch_(p_.clock.createTimer()) {
     p_.snippet.setPreview(output_.get());
+    // The headphones hear a dance at the level the hall would.
+    output_->setLevelling([this](const DanceRecord& dance) {
+        const LoudnessSettings loudness = LoudnessSettings::storedIn(p_.settings);
+        return PlayLevelling::of(dance.loudness, loudness.targetLufs, loudness.skipSilence);
+    });
 
     panel_ = new PreviewDevicePanel(*output_);
     panel_->setDeviceNames(p_.deviceNames ? p_.deviceNames() : QStringList());
@@ -45,7 +50,13 @@ PreviewWiring::PreviewWiring(Parts parts)
         p_.notice.smallMsgBoxOnFor(
             QStringLiteral("The preview device \"%1\" is not available").arg(name), kNoticeTime);
     });
-    watch_->setCallback([this] { output_->check(); });
+    watch_->setCallback([this] {
+        output_->check();
+        // The hall moved to the headphones' device (chosen in the Setup screen): the preview
+        // must not be heard there.
+        if (output_->available() && p_.hallDevice && p_.hallDevice() == output_->deviceName())
+            output_->letGo();
+    });
     followState();
 }
 

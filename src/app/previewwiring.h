@@ -45,6 +45,8 @@ public:
         PreviewOutput::PlayerFactory openPlayer;
         // The names of the output devices present now.
         std::function<QStringList()> deviceNames;
+        // The device the hall's player was given by name; empty for the system default.
+        std::function<QString()> hallDevice;
     };
 
     explicit PreviewWiring(Parts parts);

@@ -51,8 +51,19 @@ bool PreviewOutput::play(const DanceRecord& dance) {
         return false;
     if (!player_)
         return false;
-    player_->dance_name(MusicPaths::join(dance.folder, dance.fileName));
+    const QString path = MusicPaths::join(dance.folder, dance.fileName);
+    player_->setLevelling(path, levelling_ ? levelling_(dance) : PlayLevelling{});
+    player_->dance_name(path);
     danceName_ = dance.displayName;
+    if (player_->dance_duration() < 0) {
+        // A player whose device went while it was idle opens nothing: the device is tried
+        // again, and let go when it is not there, before the file is blamed.
+        if (!player_->reopenDevice()) {
+            letGo();
+            return false;
+        }
+        player_->dance_name(path);
+    }
     if (player_->dance_duration() < 0) {
         Q_EMIT stateChanged();
         return false;
@@ -85,7 +96,12 @@ void PreviewOutput::check() {
     wasPlaying_ = state == bassplayer::Playing;
     if (endedAlone)
         Q_EMIT stateChanged();
-    if (state != bassplayer::Stalled)
+    if (state == bassplayer::Stalled)
+        letGo();
+}
+
+void PreviewOutput::letGo() {
+    if (!player_)
         return;
     release();
     Q_EMIT stateChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/playlevelling.h"
 #include "audio/tempostretcher.h"
 
 #include <QObject>
@@ -28,6 +29,11 @@ public:
     explicit PreviewOutput(PlayerFactory factory, QObject* parent = nullptr);
     ~PreviewOutput() override;
 
+    // How a dance is levelled, as the hall would play it (its gain to the target loudness, the
+    // silence at its ends skipped); unset, every dance plays as it is.
+    using Levelling = std::function<PlayLevelling(const DanceRecord&)>;
+    void setLevelling(Levelling levelling) { levelling_ = std::move(levelling); }
+
     // Lets go of the current device and opens the named one; an empty name means no preview
     // device. False when a named device did not open (the name is kept, so that the next
     // preview tries again).
@@ -47,6 +53,9 @@ public:
     void stop();
     // Polled: a device that went away while previewing stops the preview and is let go.
     void check();
+    // Stops any preview and closes the device, keeping the choice: the next preview opens it
+    // again if it can.
+    void letGo();
 
 Q_SIGNALS:
     // Availability or playing changed.
@@ -58,6 +67,7 @@ private:
     void release();
 
     PlayerFactory factory_;
+    Levelling levelling_;
     std::unique_ptr<bassplayer> player_;
     QString deviceName_;
     QString danceName_;

@@ -132,6 +132,16 @@ TEST_F(PreviewApplication, TheSnippetAndTheQueueDanceGoToTheHeadphonesWhileTheHa
 
     EXPECT_EQ(app->player()->get_file_name(), hallFile);
     EXPECT_EQ(app->player()->is_playing(), bassplayer::Playing);
+
+    // The hall moved to the headphones' device: within the watch's round the preview lets go.
+    preview.previewAction()->trigger();
+    ASSERT_TRUE(preview.output().playing());
+    dynamic_cast<EnginePlayer*>(app->player())->engine().setDeviceName(Headphones);
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(preview.output().available());
+    EXPECT_EQ(preview.output().deviceName(), Headphones) << "the choice is kept";
+    EXPECT_EQ(app->notice().text(),
+              QStringLiteral("The preview device \"USB headphones\" is not available"));
 }
 
 TEST_F(PreviewApplication, WithoutAStoredDeviceTheHeadphonesAreOffUntilChosenInSetup) {

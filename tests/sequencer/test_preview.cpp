@@ -149,6 +149,35 @@ TEST_F(Preview, TheDeviceGoingStopsThePreviewAndTheNextPreviewOpensItAgain) {
     EXPECT_TRUE(preview->play(dance(A))) << "an explicit preview tries the device again";
     EXPECT_TRUE(headphonesPlay(A));
     EXPECT_EQ(devicesOpened, QStringList({Headphones, Headphones}));
+
+    // Gone while nothing played: found out at the next preview, not blamed on the file.
+    preview->stop();
+    headphones->loseDevice();
+    headphones->setReopenDeviceResult(false);
+    EXPECT_FALSE(preview->play(dance(B)));
+    EXPECT_EQ(unavailable.count(), 2);
+    EXPECT_FALSE(preview->available());
+    // And back again by then: the preview plays.
+    preview->play(dance(A));
+    headphones->loseDevice();
+    preview->stop();
+    EXPECT_TRUE(preview->play(dance(B)));
+    EXPECT_TRUE(headphonesPlay(B));
+}
+
+TEST_F(Preview, TheHeadphonesHearTheDanceLevelledAsTheHallWould) {
+    auto preview = makePreview();
+    preview->setDevice(Headphones);
+    PlayLevelling levelled;
+    levelled.gainDb = -7.5;
+    levelled.firstFrame = 44100;
+    preview->setLevelling(
+        [&](const DanceRecord& d) { return d.displayName == B ? levelled : PlayLevelling{}; });
+    preview->play(dance(B));
+    EXPECT_EQ(headphones->levellingFor(path(B)), levelled);
+    preview->play(dance(C));
+    EXPECT_TRUE(headphones->levellingFor(path(C)).neutral());
+    EXPECT_TRUE(headphones->levellingFor(path(B)).neutral()) << "only the dance now open";
 }
 
 TEST_F(Preview, StopAndADanceThatDoesNotOpen) {
