@@ -3,6 +3,11 @@
 // dance; and the meter alone on the decoded samples, to show what the decoding costs. The times
 // are of one thread, from the file opened to the result; the worker runs at idle priority, so
 // on a busy machine it takes longer without taking anything from the player.
+//
+// Measured (release build, one thread on a shared two-core machine, CPU time): WAV 840 ms,
+// FLAC 950 ms, MP3 940 ms per four-minute file, of which the meter alone takes 850 ms. Within
+// the meter, the true peak (libebur128 oversamples four times at 44.1 kHz) costs about 700 ms;
+// integrated loudness alone about 160 ms. Decoding adds 0 (WAV) to about 100 ms (FLAC, MP3).
 
 #include "../tests/audio/audiofixtures.cpp"
 #include "../tests/audio/memorysource.h"

@@ -38,8 +38,9 @@ PreviewWiring::PreviewWiring(Parts parts)
         return PlayLevelling::of(dance.loudness, loudness.targetLufs, loudness.skipSilence);
     });
 
+    // The sound system is probed for the list only when the Setup screen shows it, not at
+    // start: the stored choice shows without it.
     panel_ = new PreviewDevicePanel(*output_);
-    panel_->setDeviceNames(p_.deviceNames ? p_.deviceNames() : QStringList());
     p_.setupScreen.addSection(panel_);
     connect(panel_, &PreviewDevicePanel::deviceChosen, this, &PreviewWiring::chooseDevice);
     panelObject_ = panel_;

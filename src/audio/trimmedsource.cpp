@@ -5,8 +5,9 @@
 TrimmedSource::TrimmedSource(std::unique_ptr<AudioSource> inner, std::int64_t firstFrame,
                              std::int64_t endFrame)
     : inner_(std::move(inner)) {
-    const std::int64_t length = std::max<std::int64_t>(inner_->lengthFrames(), 0);
-    end_ = endFrame < 0 ? length : std::min(endFrame, length);
+    // The end found by decoding the whole file is trusted over the length known at open, which
+    // for some formats is an estimate.
+    end_ = endFrame < 0 ? std::max<std::int64_t>(inner_->lengthFrames(), 0) : endFrame;
     first_ = std::clamp<std::int64_t>(firstFrame, 0, end_);
     // A start the source cannot reach plays the file from its own start.
     if (first_ > 0 && !inner_->seek(first_)) {

@@ -9,7 +9,7 @@
 // duration and the progress bar show only the part that plays.
 class TrimmedSource : public AudioSource {
 public:
-    // endFrame < 0 or beyond the inner length: to the inner source's end.
+    // endFrame < 0: to the inner source's end. Reading stops at the inner source's end too.
     TrimmedSource(std::unique_ptr<AudioSource> inner, std::int64_t firstFrame,
                   std::int64_t endFrame);
 

@@ -184,8 +184,12 @@ TEST_F(Loudness, TrimmedSourceCountsFromItsStart) {
     ASSERT_TRUE(trimmed.seek(5));
     ASSERT_EQ(trimmed.read(block, 2), 2);
     EXPECT_EQ(block[0], 15.0f);
-    // An end beyond the source is the source's end; a start beyond the end plays nothing.
-    EXPECT_EQ(TrimmedSource(std::make_unique<MemorySource>(ramp), 90, 500).lengthFrames(), 10);
+    // Reading stops at the source's end whatever end was asked for; without an end the
+    // source's length counts, and a start beyond it plays nothing.
+    TrimmedSource beyond(std::make_unique<MemorySource>(ramp), 90, 500);
+    EXPECT_EQ(beyond.read(block, 64), 10);
+    EXPECT_EQ(beyond.read(block, 64), 0);
+    EXPECT_EQ(TrimmedSource(std::make_unique<MemorySource>(ramp), 40, -1).lengthFrames(), 60);
     EXPECT_EQ(TrimmedSource(std::make_unique<MemorySource>(ramp), 200, -1).lengthFrames(), 0);
 }
 
