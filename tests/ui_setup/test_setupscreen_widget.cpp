@@ -16,13 +16,17 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,4 +137,33 @@ TEST_F(SetupWindowFixture, EveryControlHasAnAccessibleName) {
         ++controls;
     }
     EXPECT_GT(controls, 100); // the window was searched, not an empty shell
+}
+
+TEST_F(SetupWindowFixture, AddedSectionsAreTabsNamedByTheirHeadingsAndKeepTheWindowShort) {
+    const int heightBefore = window.minimumSizeHint().height();
+    auto* first = new QGroupBox(QStringLiteral("Sound Output"));
+    auto* firstBox = new QCheckBox(QStringLiteral("Loud"), first);
+    (new QVBoxLayout(first))->addWidget(firstBox);
+    auto* second = new QGroupBox(QStringLiteral("Fades"));
+    auto* secondBox = new QCheckBox(QStringLiteral("Soft"), second);
+    (new QVBoxLayout(second))->addWidget(secondBox);
+    window.addSection(first);
+    window.addSection(second);
+    window.show();
+
+    QTabWidget* tabs = window.sectionTabs();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Sound Output"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Fades"));
+    // One tab row, not a stack of sections: the window grows by about one section's height.
+    const int grown = window.minimumSizeHint().height() - heightBefore;
+    EXPECT_LT(grown, first->sizeHint().height() + second->sizeHint().height());
+
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(tabs->currentWidget(), second);
+    EXPECT_TRUE(secondBox->isVisible());
+    EXPECT_FALSE(firstBox->isVisible());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    EXPECT_TRUE(firstBox->isVisible());
 }

@@ -63,9 +63,20 @@ SetupScreen::SetupScreen(SetupScreenModel& model, QWidget* parent)
 }
 
 void SetupScreen::addSection(QWidget* section) {
-    auto* box = qobject_cast<QVBoxLayout*>(layout());
-    section->setParent(this);
-    box->insertWidget(box->count() - 1, section);
+    // Sections share one row of tabs above the Save and Quit row: stacked one under another
+    // they made the window taller than a laptop's screen, with Save out of reach.
+    if (!sections_) {
+        sections_ = new QTabWidget(this);
+        sections_->setAccessibleName(QStringLiteral("More settings"));
+        sections_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        auto* box = qobject_cast<QVBoxLayout*>(layout());
+        box->insertWidget(box->count() - 1, sections_);
+        // Made after the window may have been shown: a child made then stays hidden unless told.
+        sections_->show();
+    }
+    const auto* group = qobject_cast<QGroupBox*>(section);
+    const QString caption = group ? group->title() : section->accessibleName();
+    sections_->addTab(section, caption);
 }
 
 QWidget* SetupScreen::buildDragIcon() {

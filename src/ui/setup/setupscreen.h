@@ -27,8 +27,11 @@ public:
     SetupColourPanel* colourPanel() const { return colours_; }
     QTabWidget* databaseTabs() const { return tabs_; }
     QPushButton* saveButton() const { return save_; }
-    // A panel of another part of the program, shown above the Save and Quit row.
+    // A panel of another part of the program, shown as a tab above the Save and Quit row and
+    // named there by its group box title.
     void addSection(QWidget* section);
+    // The tabs of the added sections; null until the first is added.
+    QTabWidget* sectionTabs() const { return sections_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -48,6 +51,7 @@ private:
     SetupColourPanel* colours_ = nullptr;
     SetupOptionsPanel* options_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QTabWidget* sections_ = nullptr;
     SetupDatabaseArea* areas_[2] = {nullptr, nullptr};
     QToolButton* dragIcon_ = nullptr;
     QCheckBox* autoTeaching_ = nullptr;
