@@ -76,13 +76,16 @@ void MeterOnly(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(MeasureFile, wav_4min, "music.wav", "wav", "pcm_s16le")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(MeasureFile, flac_4min, "music.flac", "flac", "flac")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(MeasureFile, mp3_4min, "music.mp3", "mp3", "libmp3lame")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(MeterOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(MeterOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();
