@@ -17,16 +17,19 @@
 
 namespace {
 
-// The music is looked at in blocks of a tenth of a second: small enough that the true peak is
-// worked out for little more than the loud moments, large enough to cost nothing to hand over.
+// The music is decoded and handed to the meters in blocks of a tenth of a second.
 constexpr int blockFrames = AudioFormat::sampleRate / 10;
-// Frames fed to the true-peak meter before and after each stretch of blocks it measures, so
+// Within a block, the true peak is worked out only for the spans of this many frames that may
+// hold it: short enough to leave out the quieter moments between beats and notes.
+constexpr int spanFrames = 256;
+// Frames fed to the true-peak meter before and after each stretch of spans it measures, so
 // that its oversampling filter (a few dozen taps) has the real neighbours of the stretch's
 // first and last frames and not what it saw last.
 constexpr int contextFrames = 64;
+static_assert(contextFrames <= spanFrames);
 // Oversampling finds peaks between the samples, but for music (sound limited in bandwidth well
 // below half the sample rate) those stay under about 3 dB above the samples around them. A
-// block whose highest sample is more than this below the highest sample so far can therefore
+// span whose highest sample is more than this below the highest sample so far can therefore
 // not hold the true peak, and the expensive true-peak meter skips it.
 constexpr double truePeakMarginDb = 4.0;
 // Blocks waiting for a meter; bounds the memory when decoding runs ahead of metering.
@@ -48,11 +51,14 @@ std::int64_t framesToMs(std::int64_t frames) {
 
 using Block = std::shared_ptr<const std::vector<float>>;
 
-// A stretch of one decoded block for one meter.
+// Stretches of frames of one decoded block for one meter, in order.
 struct Feed {
+    struct Range {
+        int firstFrame;
+        int frames;
+    };
     Block block;
-    int firstFrame = 0;
-    int frames = 0;
+    std::vector<Range> ranges;
     ebur128_state* meter = nullptr;
 };
 
@@ -105,15 +111,17 @@ private:
                 queue_.pop_front();
                 room_.notify_one();
             }
-            const float* data =
-                feed.block->data() + std::size_t(feed.firstFrame) * AudioFormat::channels;
-            if (ebur128_add_frames_float(feed.meter, data, std::size_t(feed.frames)) !=
-                EBUR128_SUCCESS) {
-                std::lock_guard lock(mutex_);
-                failed_ = true;
-                stop_ = true;
-                room_.notify_all();
-                return;
+            for (const Feed::Range& range : feed.ranges) {
+                const float* data =
+                    feed.block->data() + std::size_t(range.firstFrame) * AudioFormat::channels;
+                if (ebur128_add_frames_float(feed.meter, data, std::size_t(range.frames)) !=
+                    EBUR128_SUCCESS) {
+                    std::lock_guard lock(mutex_);
+                    failed_ = true;
+                    stop_ = true;
+                    room_.notify_all();
+                    return;
+                }
             }
         }
     }
@@ -173,7 +181,7 @@ std::optional<DanceLoudness> LoudnessMeasurement::measure(AudioSource& source,
     float samplePeak = 0;
     Block previous;
     int previousFrames = 0;
-    bool previousMetered = false;
+    bool spanMetered = false;
     int stretchThread = 0;
     for (;;) {
         if (cancel && cancel->load(std::memory_order_relaxed)) {
@@ -186,49 +194,61 @@ std::optional<DanceLoudness> LoudnessMeasurement::measure(AudioSource& source,
         const int got = readBlock(source, *block);
         if (got <= 0)
             break;
-        float blockPeak = 0;
-        for (int i = 0; i < got; ++i) {
-            const float l = std::fabs((*block)[std::size_t(2 * i)]);
-            const float r = std::fabs((*block)[std::size_t(2 * i + 1)]);
-            const float m = std::max(l, r);
-            blockPeak = std::max(blockPeak, m);
-            if (m > threshold) {
-                if (firstLoud < 0)
-                    firstLoud = frames + i;
-                lastLoud = frames + i;
-            }
-        }
-        samplePeak = std::max(samplePeak, blockPeak);
-        const Block shared = std::move(block);
-
-        threads[0].push({shared, 0, got, loudness.get()});
-        work[0] += 1;
-
-        const bool metered = blockPeak > 0 && blockPeak >= samplePeak * margin;
-        if (metered) {
-            if (!previousMetered) {
-                // A new stretch: to the thread with less to do, with the frames just before it.
-                stretchThread = work[1] < work[0] ? 1 : 0;
-                if (previous) {
-                    const int context = std::min(contextFrames, previousFrames);
-                    threads[stretchThread].push(
-                        {previous, previousFrames - context, context, peaks[stretchThread].get()});
+        const Block shared = block;
+        std::vector<Feed::Range> peakRanges[2];
+        const auto addRange = [&](int thread, int first, int count) {
+            std::vector<Feed::Range>& ranges = peakRanges[thread];
+            if (!ranges.empty() && ranges.back().firstFrame + ranges.back().frames == first)
+                ranges.back().frames += count;
+            else
+                ranges.push_back({first, count});
+            work[thread] += peakWork * count / blockFrames;
+        };
+        for (int start = 0; start < got; start += spanFrames) {
+            const int end = std::min(got, start + spanFrames);
+            float spanPeak = 0;
+            for (int i = start; i < end; ++i) {
+                const float m = std::max(std::fabs((*block)[std::size_t(2 * i)]),
+                                         std::fabs((*block)[std::size_t(2 * i + 1)]));
+                spanPeak = std::max(spanPeak, m);
+                if (m > threshold) {
+                    if (firstLoud < 0)
+                        firstLoud = frames + i;
+                    lastLoud = frames + i;
                 }
             }
-            threads[stretchThread].push({shared, 0, got, peaks[stretchThread].get()});
-            work[stretchThread] += peakWork;
-        } else if (previousMetered) {
-            // The frames just after a stretch, so its last frames are oversampled with their
-            // real neighbours. Where stretches join in one meter, the filter mixes the end of
-            // one with the start of the next: those frames are from skipped blocks, each well
-            // below the highest sample, so whatever the filter makes of the join stays under
-            // the peak already found.
-            threads[stretchThread].push(
-                {shared, 0, std::min(contextFrames, got), peaks[stretchThread].get()});
+            samplePeak = std::max(samplePeak, spanPeak);
+            const bool metered = spanPeak > 0 && spanPeak >= samplePeak * margin;
+            if (metered && !spanMetered) {
+                // A new stretch: to the thread with less to do, after the frames just before.
+                stretchThread = work[1] < work[0] ? 1 : 0;
+                if (start >= contextFrames)
+                    addRange(stretchThread, start - contextFrames, contextFrames);
+                else if (previous)
+                    threads[stretchThread].push({previous,
+                                                 {{previousFrames - contextFrames, contextFrames}},
+                                                 peaks[stretchThread].get()});
+            }
+            if (metered) {
+                addRange(stretchThread, start, end - start);
+            } else if (spanMetered) {
+                // The frames just after a stretch, so its last frames are oversampled with their
+                // real neighbours. Where stretches join in one meter, the filter mixes the end of
+                // one with the start of the next: those frames are from skipped spans, each well
+                // below the highest sample, so whatever the filter makes of the join stays under
+                // the peak already found.
+                addRange(stretchThread, start, std::min(contextFrames, end - start));
+            }
+            spanMetered = metered;
+        }
+        threads[0].push({shared, {{0, got}}, loudness.get()});
+        work[0] += 1;
+        for (int thread = 0; thread < 2; ++thread) {
+            if (!peakRanges[thread].empty())
+                threads[thread].push({shared, std::move(peakRanges[thread]), peaks[thread].get()});
         }
         previous = shared;
         previousFrames = got;
-        previousMetered = metered;
         frames += got;
     }
     const bool metered = threads[0].finish(false) && threads[1].finish(false);
