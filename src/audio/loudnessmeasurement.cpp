@@ -21,12 +21,13 @@ namespace {
 constexpr int blockFrames = AudioFormat::sampleRate / 10;
 // Within a block, the true peak is worked out only for the spans of this many frames that may
 // hold it: short enough to leave out the quieter moments between beats and notes.
-constexpr int spanFrames = 256;
+constexpr int spanFrames = 64;
 // Frames fed to the true-peak meter before and after each stretch of spans it measures, so
-// that its oversampling filter (a few dozen taps) has the real neighbours of the stretch's
-// first and last frames and not what it saw last.
-constexpr int contextFrames = 64;
-static_assert(contextFrames <= spanFrames);
+// that its oversampling filter (a dozen frames either side) has the real neighbours of the
+// stretch's first and last frames and not what it saw last.
+constexpr int contextFrames = 32;
+// The context before a stretch that starts a block is the previous block's last span.
+static_assert(contextFrames <= spanFrames && contextFrames <= blockFrames % spanFrames);
 // Oversampling finds peaks between the samples, but for music (sound limited in bandwidth well
 // below half the sample rate) those stay under about 3 dB above the samples around them. A
 // span whose highest sample is more than this below the highest sample so far can therefore
