@@ -133,6 +133,9 @@ TEST_F(Loudness, AgreesWithAPlainMeterOnPeaksBetweenTheSamples) {
         {"a peak between the last two frames of a block, amid quiet that is not oversampled",
          joined({loud, quiet, std::vector<float>(std::size_t(4410 * 3 - 2) * 2, 0.01f),
                  std::vector<float>(4, 0.55f), quiet})},
+        {"half a minute of loud music, more than the meters are handed at once, overs amid it",
+         joined({AudioFixtures::sine(997.0, 15.0, 0.5f), overs(0.01, 0.6f),
+                 AudioFixtures::sine(997.0, 15.0, 0.5f)})},
         {"overs at the very start and the very end",
          joined({overs(0.02, 0.5f), quiet, loud, quiet, overs(0.02, 0.9f)})},
     };
