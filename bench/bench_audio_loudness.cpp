@@ -1,13 +1,22 @@
-// Measuring a dance's loudness: a four-minute file decoded and run through the meter (integrated
-// loudness, true peak, the silence at its ends), as the background worker does it for each
-// dance; and the meter alone on the decoded samples, to show what the decoding costs. The times
-// are of one thread, from the file opened to the result; the worker runs at idle priority, so
+// Measuring a dance's loudness: a four-minute file decoded and run through the meters
+// (integrated loudness, true peak, the silence at its ends), as the background worker does it
+// for each dance; and the meters alone on the decoded samples, to show what the decoding costs.
+// Wall time from the file opened to the result, and the CPU time of the whole process (the
+// measurement meters on two threads beside the decoding). The worker runs at idle priority, so
 // on a busy machine it takes longer without taking anything from the player.
 //
-// Measured (release build, one thread on a shared two-core machine, CPU time): WAV 840 ms,
-// FLAC 950 ms, MP3 940 ms per four-minute file, of which the meter alone takes 850 ms. Within
-// the meter, the true peak (libebur128 oversamples four times at 44.1 kHz) costs about 700 ms;
-// integrated loudness alone about 160 ms. Decoding adds 0 (WAV) to about 100 ms (FLAC, MP3).
+// Measured (release build, shared two-core machine, medians of three, wall / CPU):
+// - one thread, true peak oversampled throughout: WAV 853 / 853 ms, FLAC 956 / 955 ms,
+//   MP3 958-988 / 958-988 ms, meters alone 847-874 ms. The true peak (libebur128 oversamples
+//   four times at 44.1 kHz) was about 700 ms of it, integrated loudness about 160 ms.
+// - oversampling only the 64-frame spans within 4 dB of the highest sample so far, metering on
+//   two threads beside the decoding: WAV 190-231 / 355-422 ms, FLAC 261-312 / 459-560 ms,
+//   MP3 269-321 / 478-587 ms, meters alone 236-240 / 391-407 ms.
+// Integrated loudness (one libebur128 meter fed everything, about 160 ms) is now the largest
+// part; of this swelling chord, 15 % of the frames go through the true-peak meter (the loud
+// spans and their neighbours); music whose level stays closer to its peak costs more. Metering the
+// loudness of the two halves on the two threads and summing them was no faster: the two cores are
+// already busy.
 
 #include "../tests/audio/audiofixtures.cpp"
 #include "../tests/audio/memorysource.h"
@@ -76,13 +85,16 @@ void MeterOnly(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(MeasureFile, wav_4min, "music.wav", "wav", "pcm_s16le")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(MeasureFile, flac_4min, "music.flac", "flac", "flac")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(MeasureFile, mp3_4min, "music.mp3", "mp3", "libmp3lame")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(MeterOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(MeterOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -11,7 +11,8 @@ struct FormatPermissions;
 
 // Measures a dance's music the way the player hears it (decoded to the engine's format) with
 // libebur128: integrated loudness (EBU R128), true peak, and the first and last frame louder
-// than -50 dBFS. Pure work on the calling thread; a worker runs it away from the user
+// than -50 dBFS. Decodes on the calling thread and meters on two threads of its own, started
+// for the measurement at the caller's scheduling priority; a worker runs it away from the user
 // interface.
 class LoudnessMeasurement {
 public:

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ebur128.h>
+#include <numbers>
 
 namespace {
 
@@ -43,6 +45,37 @@ protected:
     }
     TempFolder folder_;
 };
+
+// A tone at a quarter of the sample rate whose samples all fall 3 dB below its true peak.
+std::vector<float> overs(double seconds, float truePeak) {
+    std::vector<float> x(std::size_t(seconds * kRate) * 2);
+    for (std::size_t i = 0; i < x.size() / 2; ++i)
+        x[2 * i] = x[2 * i + 1] =
+            truePeak * float(std::sin(std::numbers::pi / 2 * double(i) + std::numbers::pi / 4));
+    return x;
+}
+
+// Everything fed at once to one meter that oversamples every frame.
+std::pair<double, double> plainLoudnessAndPeak(const std::vector<float>& x) {
+    ebur128_state* meter =
+        ebur128_init(2, kRate, EBUR128_MODE_I | EBUR128_MODE_HISTOGRAM | EBUR128_MODE_TRUE_PEAK);
+    EXPECT_EQ(ebur128_add_frames_float(meter, x.data(), x.size() / 2), EBUR128_SUCCESS);
+    double lufs = 0;
+    double peak = 0;
+    double right = 0;
+    ebur128_loudness_global(meter, &lufs);
+    ebur128_true_peak(meter, 0, &peak);
+    ebur128_true_peak(meter, 1, &right);
+    ebur128_destroy(&meter);
+    return {lufs, 20 * std::log10(std::max(peak, right))};
+}
+
+std::vector<float> joined(std::initializer_list<std::vector<float>> parts) {
+    std::vector<float> out;
+    for (const std::vector<float>& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
 
 } // namespace
 
@@ -79,6 +112,41 @@ TEST_F(Loudness, MeasuresLoudnessPeakAndTheMusicBetweenSilences) {
     std::atomic<bool> cancelled{true};
     MemorySource source(tone);
     EXPECT_FALSE(LoudnessMeasurement::measure(source, &cancelled).has_value());
+}
+
+// The measurement oversamples only the loud stretches and meters on threads of its own; it must
+// still read what one meter fed everything reads.
+TEST_F(Loudness, AgreesWithAPlainMeterOnPeaksBetweenTheSamples) {
+    const std::vector<float> quiet = AudioFixtures::sine(440.0, 3.0, 0.05f);
+    const std::vector<float> loud = AudioFixtures::sine(1000.0, 2.0, 0.6f);
+    // 4410 frames make the measurement's blocks: the short bursts cross from one to the next.
+    const std::vector<float> shortQuiet(std::size_t(4410 - 100) * 2, 0.0f);
+    const struct {
+        const char* what;
+        std::vector<float> music;
+    } cases[] = {
+        {"a loud burst of overs in a quiet passage, across blocks, then plain loud music",
+         joined({quiet, shortQuiet, overs(0.005, 0.9f), quiet, loud, quiet})},
+        {"loud music first, then overs whose samples stay 2 dB below it and whose peak does not",
+         joined({loud, quiet, overs(0.05, 0.6f * float(std::pow(10.0, -2.0 / 20)) * 1.41421f),
+                 quiet})},
+        {"a peak between the last two frames of a block, amid quiet that is not oversampled",
+         joined({loud, quiet, std::vector<float>(std::size_t(4410 * 3 - 2) * 2, 0.01f),
+                 std::vector<float>(4, 0.55f), quiet})},
+        {"half a minute of loud music, more than the meters are handed at once, overs amid it",
+         joined({AudioFixtures::sine(997.0, 15.0, 0.5f), overs(0.01, 0.6f),
+                 AudioFixtures::sine(997.0, 15.0, 0.5f)})},
+        {"overs at the very start and the very end",
+         joined({overs(0.02, 0.5f), quiet, loud, quiet, overs(0.02, 0.9f)})},
+    };
+    for (const auto& c : cases) {
+        const auto [lufs, peak] = plainLoudnessAndPeak(c.music);
+        const DanceLoudness l = measureSamples(c.music);
+        EXPECT_NEAR(l.integratedLufs, lufs, 0.05) << c.what;
+        EXPECT_GE(l.truePeakDb, peak - 0.05) << c.what;
+        // Nor do the joins between the oversampled stretches make a peak that is not there.
+        EXPECT_LE(l.truePeakDb, peak + 0.05) << c.what;
+    }
 }
 
 TEST_F(Loudness, TheEngineBringsQuietAndLoudDancesToTheTarget) {
