@@ -32,6 +32,18 @@ public:
     void outputUnderrun() override {}
 };
 
+// Devices that tell which name they were opened by; "unplugged" will not open.
+class NamedDevice : public AudioOutput {
+public:
+    explicit NamedDevice(QString name) : name_(std::move(name)) {}
+    bool start() override { return name_ != QLatin1String("unplugged"); }
+    void stop() override {}
+    QString description() const override { return name_; }
+
+private:
+    QString name_;
+};
+
 } // namespace
 
 TEST(OutputDevices, TheSystemDefaultComesFirstInputsAndRepeatedNamesAreLeftOut) {
@@ -125,17 +137,6 @@ TEST(PortAudioOutput, ADeviceThatIsNotThereDoesNotOpen) {
 }
 
 TEST(AudioEngine, OpensTheDeviceNamedInItsOptionsAndTheOneChangedToOnReopening) {
-    // A device that only tells which name it was opened by.
-    class NamedDevice : public AudioOutput {
-    public:
-        explicit NamedDevice(QString name) : name_(std::move(name)) {}
-        bool start() override { return name_ != QLatin1String("unplugged"); }
-        void stop() override {}
-        QString description() const override { return name_; }
-
-    private:
-        QString name_;
-    };
     AudioEngine* engine = nullptr;
     QStringList opened;
     AudioEngine::Options options;
@@ -165,17 +166,6 @@ TEST(AudioEngine, OpensTheDeviceNamedInItsOptionsAndTheOneChangedToOnReopening) 
 }
 
 TEST(EnginePlayer, AChangeOfDeviceWaitingForTheNextDanceIsMadeAsItOpens) {
-    // Devices that tell which name they were opened by; "unplugged" will not open.
-    class NamedDevice : public AudioOutput {
-    public:
-        explicit NamedDevice(QString name) : name_(std::move(name)) {}
-        bool start() override { return name_ != QLatin1String("unplugged"); }
-        void stop() override {}
-        QString description() const override { return name_; }
-
-    private:
-        QString name_;
-    };
     AudioEngine* engine = nullptr;
     AudioEngine::Options options;
     options.deviceFactory = [&](RenderTarget&) {
