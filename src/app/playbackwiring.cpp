@@ -6,6 +6,7 @@
 #include "core/sessioncontroller.h"
 #include "core/settings.h"
 #include "display/dancehalldisplay.h"
+#include "queue/dancelevelling.h"
 #include "queue/holder.h"
 #include "queue/playbackcontext.h"
 #include "queue/playedearliermodel.h"
@@ -33,6 +34,8 @@ PlaybackWiring::PlaybackWiring(Parts parts) : p_(std::move(parts)) {
                             *this,       p_.playedHistory, p_.programFolder};
     sequencer_ = std::make_unique<Sequencer>(std::move(context), p_.playedModel);
     snippet_ = std::make_unique<SelectorSnippet>(p_.player, *sequencer_);
+    snippet_->setLevelling(
+        [this](const DanceRecord& dance) { return danceLevelling(p_.settings, dance); });
 
     MainWindow& main = p_.mainWindow;
     nowPlayingPanel_ = std::make_unique<NowPlayingPanel>(*sequencer_, &main);

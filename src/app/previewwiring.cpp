@@ -4,9 +4,9 @@
 #include "audio/outputdevices.h"
 #include "core/clock.h"
 #include "core/dancedatabase.h"
-#include "core/loudnesssettings.h"
 #include "core/noticeframe.h"
 #include "core/settings.h"
+#include "queue/dancelevelling.h"
 #include "queue/programqueue.h"
 #include "queue/queuepreview.h"
 #include "queue/selectorsnippet.h"
@@ -33,10 +33,8 @@ PreviewWiring::PreviewWiring(Parts parts)
       watch_(p_.clock.createTimer()) {
     p_.snippet.setPreview(output_.get());
     // The headphones hear a dance at the level the hall would.
-    output_->setLevelling([this](const DanceRecord& dance) {
-        const LoudnessSettings loudness = LoudnessSettings::storedIn(p_.settings);
-        return PlayLevelling::of(dance.loudness, loudness.targetLufs, loudness.skipSilence);
-    });
+    output_->setLevelling(
+        [this](const DanceRecord& dance) { return danceLevelling(p_.settings, dance); });
 
     // The sound system is probed for the list only when the Setup screen shows it, not at
     // start: the stored choice shows without it.

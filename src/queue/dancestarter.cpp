@@ -8,6 +8,7 @@
 #include "core/problemreport.h"
 #include "core/prompter.h"
 #include "core/settings.h"
+#include "queue/dancelevelling.h"
 #include "queue/nowplayingmodel.h"
 #include "queue/playbackcontext.h"
 #include "queue/playercontrolsmodel.h"
@@ -211,8 +212,7 @@ void DanceStarter::applyLevelling(int index, const QString& path) {
     const LoudnessSettings loudness = LoudnessSettings::storedIn(context_.settings);
     const DanceRecord& dance = context_.database[index];
     // From here on every opening of this file (pause, stop, the marker) sounds the same.
-    context_.player.setLevelling(
-        path, PlayLevelling::of(dance.loudness, loudness.targetLufs, loudness.skipSilence));
+    context_.player.setLevelling(path, danceLevelling(context_.settings, dance));
     if (loudness.anyOn() && !dance.loudness && context_.unmeasuredDanceStarted)
         context_.unmeasuredDanceStarted(index);
 }

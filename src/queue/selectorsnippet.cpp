@@ -23,8 +23,11 @@ void SelectorSnippet::play(const DanceRecord& dance) {
         return;
     }
     previousFile_ = player_.get_file_name();
+    previousLevelling_ = player_.levellingFor(previousFile_);
     playing_ = true;
-    player_.dance_name(MusicPaths::join(dance.folder, dance.fileName));
+    const QString path = MusicPaths::join(dance.folder, dance.fileName);
+    player_.setLevelling(path, levelling_ ? levelling_(dance) : PlayLevelling{});
+    player_.dance_name(path);
     player_.dance_volume(dance.volumeAdjust);
     player_.dance_tempo(dance.effectiveSpeed());
     player_.play();
@@ -43,6 +46,7 @@ void SelectorSnippet::end() {
         return;
     }
     player_.stopdance(false);
+    player_.setLevelling(previousFile_, previousLevelling_);
     player_.dance_name(previousFile_);
     // The Now Playing area goes back to how it was: no dance information stays up.
     sequencer_.pressOnNowPlaying(false);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "audio/playlevelling.h"
+
 #include <QString>
+#include <functional>
 
 class PreviewOutput;
 class Sequencer;
@@ -17,6 +20,9 @@ public:
 
     // Null: no preview device, snippets go through the evening's player. Not owned.
     void setPreview(PreviewOutput* preview) { preview_ = preview; }
+    // The levelling a snippet in the evening's player gets; none when unset.
+    using Levelling = std::function<PlayLevelling(const DanceRecord&)>;
+    void setLevelling(Levelling levelling) { levelling_ = std::move(levelling); }
 
     // Busy while a dance plays or the evening is about to start one by itself: the snippet's
     // release would stop that dance. Never busy while a preview device is ready.
@@ -29,6 +35,9 @@ private:
     bassplayer& player_;
     Sequencer& sequencer_;
     QString previousFile_;
+    // What the evening's file was levelled with: the snippet's own levelling replaces it.
+    PlayLevelling previousLevelling_;
+    Levelling levelling_;
     bool playing_ = false;
     PreviewOutput* preview_ = nullptr;
     // The snippet playing went to the preview device.

@@ -1,6 +1,8 @@
 // The Selector's preview of a dance, played through the evening's player.
 #include "eveningfixture.h"
 
+#include "core/loudnesssettings.h"
+#include "queue/dancelevelling.h"
 #include "queue/selectorsnippet.h"
 
 namespace {
@@ -77,4 +79,30 @@ TEST_F(Snippet, ThePlayerIsBusyWhileTheEveningPlaysOrIsAboutToStart) {
     EXPECT_FALSE(snippet->playerBusy()) << "stopped";
     snippet->play(dance(B));
     EXPECT_TRUE(snippet->playerBusy()) << "while a snippet plays";
+}
+
+TEST_F(Snippet, ASnippetIsLevelledLikeItsDanceAndTheEveningsFileKeepsItsOwnLevelling) {
+    // A measured 6 LU under the target, B 6 LU over it.
+    db[db.FindDance(A)].loudness = DanceLoudness{-24, -10, 0, 10000};
+    db[db.FindDance(B)].loudness = DanceLoudness{-12, -2, 0, 20000};
+    LoudnessSettings::storeIn(settings, LoudnessSettings{-18.0, false});
+    snippet->setLevelling([this](const DanceRecord& d) { return danceLevelling(settings, d); });
+    queueUp({A});
+    sequencer->Play();
+    sequencer->Stop();
+    ASSERT_NEAR(player.levellingFor(path(A)).gainDb, 6.0, 1e-9);
+
+    snippet->play(dance(B));
+    EXPECT_NEAR(player.levellingFor(path(B)).gainDb, -6.0, 1e-9);
+
+    snippet->end();
+    EXPECT_EQ(player.get_file_name(), path(A));
+    EXPECT_NEAR(player.levellingFor(path(A)).gainDb, 6.0, 1e-9)
+        << "the evening's dance opens again at its own level";
+
+    // Switched off, the snippet plays as stored.
+    LoudnessSettings::storeIn(settings, LoudnessSettings{});
+    snippet->play(dance(B));
+    EXPECT_TRUE(player.levellingFor(path(B)).neutral());
+    snippet->end();
 }
