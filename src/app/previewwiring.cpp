@@ -145,11 +145,9 @@ PreviewOutput::PlayerFactory PreviewWiring::enginePlayers(std::function<EnginePl
             options.output = AudioEngine::OutputMode::Null;
         options.deviceName = name;
         auto player = std::make_unique<EnginePlayer>(std::move(options), std::move(permissions));
-        if (!player->initialiseDevice())
-            return nullptr;
         // A device that did not open leaves the engine on its null output: no headphones, and
         // never a fallback to the default device, which may well be the hall's.
-        if (!nullOutput && player->engine().usingNullOutput())
+        if (!player->initialiseDevice() || !player->onWantedOutput())
             return nullptr;
         return player;
     };

@@ -149,8 +149,10 @@ bool EnginePlayer::reopenDevice() {
 
 bool EnginePlayer::openOutputDevice(const QString& name) {
     engine_->setDeviceName(name);
-    if (!reopenDevice())
-        return false;
+    return reopenDevice() && onWantedOutput();
+}
+
+bool EnginePlayer::onWantedOutput() const {
     // An engine that had no device at all falls back to the null output: that is no device
     // opened either, unless the null output is all it is meant to have.
     return !engine_->usingNullOutput() || engine_->outputMode() == AudioEngine::OutputMode::Null;

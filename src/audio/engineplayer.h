@@ -37,6 +37,8 @@ public:
     // Opens the output again on the named device (empty: the system default). False when it
     // did not open; the device is lost then, as when a speaker is unplugged.
     bool openOutputDevice(const QString& name);
+    // The output is the one asked for: a device, or the null output where only that was wanted.
+    bool onWantedOutput() const;
 
     // The level last set by dance_volume, 0 to 100.
     int volumeLevel() const { return volumeLevel_; }

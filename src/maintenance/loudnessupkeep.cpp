@@ -36,11 +36,16 @@ void LoudnessUpkeep::settingsApplied() {
     }
 }
 
+void LoudnessUpkeep::followPermissions() {
+    // The loaded modules may have changed what may be decoded since the last time.
+    if (p_.permissions)
+        worker_->setPermissions(p_.permissions());
+}
+
 void LoudnessUpkeep::danceStartedUnmeasured(int index) {
     if (!on())
         return;
-    if (p_.permissions)
-        worker_->setPermissions(p_.permissions());
+    followPermissions();
     enqueueDance(index);
 }
 
@@ -49,8 +54,7 @@ void LoudnessUpkeep::measureAllAgain() {
     if (!on())
         return;
     worker_->cancel();
-    if (p_.permissions)
-        worker_->setPermissions(p_.permissions());
+    followPermissions();
     for (int i = 0; i < p_.database.count(); ++i)
         enqueueDance(i);
 }
@@ -59,8 +63,7 @@ void LoudnessUpkeep::sweep() {
     // A sweep while files are still being measured would only find them again.
     if (!on() || worker_->pending() > 0)
         return;
-    if (p_.permissions)
-        worker_->setPermissions(p_.permissions());
+    followPermissions();
     for (int i = 0; i < p_.database.count(); ++i) {
         if (!p_.database[i].loudness)
             enqueueDance(i);

@@ -57,6 +57,7 @@ public:
 
 private:
     bool on() const;
+    void followPermissions();
     void enqueueDance(int index);
     void measured(const QString& path, const DanceLoudness& loudness);
     void saveWhenFree();
